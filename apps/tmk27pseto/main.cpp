@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("TMK27PSetO");
+    return 0;
+}
