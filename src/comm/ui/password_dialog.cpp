@@ -1,0 +1,61 @@
+#include "comm/ui/password_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "comm/ui/comm_captions.h"
+#include "data/fixed_text.h"
+#include "platform/twips.h"
+#include "shell/lang/messages.h"
+
+namespace tmk {
+
+PasswordDialog::PasswordDialog(Language language, std::string& password, RecordTextCodec codec,
+                               QWidget* parent)
+    : QDialog(parent), password_(password), codec_(std::move(codec)) {
+    setObjectName("FrmPassWord");
+    setModal(true);
+    setWindowTitle(QString::fromStdString(gCapProgramPassWord(language)));
+
+    Label1 = new QLabel(QString::fromStdString(gCapPassWord(language)), this);
+    Label1->setObjectName("Label1");
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setMaxLength(4);
+    Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet("lineedit-password-character: 42");  // "*"
+    Text1->setContextMenuPolicy(Qt::NoContextMenu);
+    Text1->setText(codec_.toText(password));
+    Label1->setBuddy(Text1);
+
+    CommandOK = new QPushButton(QString::fromStdString(msg::gCapOK(language)), this);
+    CommandOK->setObjectName("CommandOK");
+    CommandOK->setDefault(true);
+    CommandCancel = new QPushButton(QString::fromStdString(msg::gCapCancel(language)), this);
+    CommandCancel->setObjectName("CommandCancel");
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(Twips(50));  // the label stands 50 twips left of the box
+    row->addWidget(Label1, 0, Qt::AlignRight);
+    row->addWidget(Text1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandOK);
+    buttons->addWidget(CommandCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void PasswordDialog::CommandOK_Click() {
+    password_ = TrimNullStr(codec_.toBytes(Text1->text()));
+    accept();
+}
+
+}  // namespace tmk

@@ -1,0 +1,109 @@
+#include "comm/ui/port_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "comm/ui/comm_captions.h"
+#include "platform/twips.h"
+#include "shell/lang/messages.h"
+
+namespace tmk {
+
+PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking,
+                       PortDialogServices services, QWidget* parent)
+    : QDialog(parent), comPort_(comPort), handshaking_(handshaking), services_(std::move(services)) {
+    setObjectName("FrmComSet");
+    setModal(true);
+    setWindowTitle(QString::fromStdString(gCapSetCOM(language)));
+
+    Label1 = new QLabel(QString::fromStdString(gCapCommPort(language)), this);
+    Label1->setObjectName("Label1");
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    Combo1->setMinimumWidth(Twips(1500));
+    Label1->setBuddy(Combo1);
+    LabelDevice = new QLabel(this);
+    LabelDevice->setObjectName("LabelDevice");
+
+    // The handshaking selector is hidden: it only carries the loaded value to OK.
+    Label2 = new QLabel(QString::fromStdString(gCapHandshaking(language)), this);
+    Label2->setObjectName("Label2");
+    Label2->hide();
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName("Combo2");
+    for (const char* item : gHandshakingItems) Combo2->addItem(item);
+    Combo2->hide();
+
+    CommandOK = new QPushButton(QString::fromStdString(msg::gCapOK(language)), this);
+    CommandOK->setObjectName("CommandOK");
+    CommandOK->setDefault(true);
+    CommandCancel = new QPushButton(QString::fromStdString(msg::gCapCancel(language)), this);
+    CommandCancel->setObjectName("CommandCancel");
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(Twips(100));  // each label 100 twips left of its list
+    grid->addWidget(Label1, 0, 0, Qt::AlignRight);
+    grid->addWidget(Combo1, 0, 1);
+    grid->addWidget(LabelDevice, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandOK);
+    buttons->addWidget(CommandCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    choice_.load(services_.listPorts(), comPort_, handshaking_);
+    Combo2->setCurrentIndex(choice_.handshaking());
+    showChoice();
+
+    connect(Combo1, &QComboBox::activated, this, [this](int index) {
+        choice_.choose(index);
+        showChoice();
+    });
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { reject(); });
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setInterval(1000);
+    connect(refreshTimer_, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
+    refreshTimer_->start();
+}
+
+void PortDialog::showChoice() {
+    QSignalBlocker block(Combo1);
+    Combo1->clear();
+    for (const std::string& item : choice_.items()) Combo1->addItem(QString::fromStdString(item));
+    Combo1->setCurrentIndex(choice_.selected());
+    const int16_t port = choice_.PortID();
+    LabelDevice->setText(port != 0 ? QString::fromStdString(services_.deviceOf(port)) : QString());
+}
+
+void PortDialog::ReShowComPortTimer_Timer() {
+    choice_.refresh(services_.listPorts());
+    showChoice();
+}
+
+bool PortDialog::refreshRunning() const { return refreshTimer_->isActive(); }
+
+void PortDialog::CommandOK_Click() {
+    const PortChoice::Result r = choice_.ok();
+    comPort_ = r.comPort;
+    if (r.writeComPort) services_.writeSetting("comPort", std::to_string(r.comPort));
+    handshaking_ = static_cast<int16_t>(Combo2->currentIndex());
+    services_.writeSetting("Handshaking", std::to_string(handshaking_));
+    accept();
+}
+
+void PortDialog::done(int result) {
+    refreshTimer_->stop();
+    QDialog::done(result);
+}
+
+}  // namespace tmk

@@ -1,0 +1,63 @@
+#pragma once
+// FrmComSet: the choice of the serial port. It lists the ports of the
+// system's port list (refreshed every second while open), shows the device
+// behind the selected number, and on OK stores the choice in gComPort,
+// gHandshaking and the settings file.
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "comm/dialogs/port_choice.h"
+#include "shell/lang/lang_text.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace tmk {
+
+struct PortDialogServices {
+    // The system's port list as items "COM3", "COM10" ..., in list order.
+    std::function<std::vector<std::string>()> listPorts;
+    // The device a port number names (for example "/dev/ttyUSB0").
+    std::function<std::string(int16_t)> deviceOf;
+    // Writes one key of the section "language" of mysetup.ini.
+    std::function<void(const std::string& key, const std::string& value)> writeSetting;
+};
+
+class PortDialog : public QDialog {
+public:
+    PortDialog(Language language, int16_t& comPort, int16_t& handshaking, PortDialogServices services,
+               QWidget* parent = nullptr);
+
+    // One tick of ReShowComPortTimer: the port list is read again.
+    void ReShowComPortTimer_Timer();
+    int16_t PortID() const { return choice_.PortID(); }
+    bool refreshRunning() const;
+
+    QComboBox* Combo1;
+    QLabel* Label1;
+    QComboBox* Combo2;
+    QLabel* Label2;
+    QLabel* LabelDevice;
+    QPushButton* CommandOK;
+    QPushButton* CommandCancel;
+
+protected:
+    void done(int result) override;
+
+private:
+    void showChoice();
+    void CommandOK_Click();
+
+    int16_t& comPort_;
+    int16_t& handshaking_;
+    PortDialogServices services_;
+    PortChoice choice_;
+    QTimer* refreshTimer_;
+};
+
+}  // namespace tmk

@@ -1,0 +1,327 @@
+// The windows of the radio link on the offscreen platform: progress window,
+// password and port dialogs, test-data window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include "comm/ui/password_dialog.h"
+#include "comm/ui/port_dialog.h"
+#include "comm/ui/progress_window.h"
+#include "comm/ui/test_data_window.h"
+#include "scripted_prompter.h"
+
+namespace tmk {
+namespace {
+
+RecordTextCodec Latin1Codec() {
+    return {[](const std::string& b) { return QString::fromLatin1(b.data(), static_cast<int>(b.size())); },
+            [](const QString& t) { return t.toLatin1().toStdString(); }};
+}
+
+TEST(ProgressWindow, CaptionsByOperationAndLanguage) {
+    const struct {
+        Language lang;
+        int op;
+        const char* title;
+        const char* label;
+    } cases[] = {
+        {Language::English, 1, "Read data from radio", "Completion percentage:"},
+        {Language::English, 2, "Write data to radio", "Completion percentage:"},
+        {Language::Chinese, 1, "从对讲机读取数据", "完成进度:"},
+        {Language::Chinese, 2, "向对讲机写入数据", "完成进度:"},
+    };
+    for (const auto& c : cases) {
+        ProgressWindow w(c.lang, c.op);
+        test::ScriptedPrompter prompter;
+        // The load sends the link word before the window shows; here the
+        // session ends at once.
+        w.runModal(prompter, [&] { w.Unload(); return true; }, [] {});
+        EXPECT_EQ(w.windowTitle().toStdString(), c.title);
+        EXPECT_EQ(w.labelText().toStdString(), c.label);
+        EXPECT_EQ(w.percentText(), "0%");
+        EXPECT_LE(w.findChild<QLabel*>("Label1")->geometry().right(), w.findChild<QLabel*>("Label2")->x());
+    }
+}
+
+TEST(ProgressWindow, ShowsProgressUntilTheSessionEnds) {
+    ProgressWindow w(Language::English, 2);
+    test::ScriptedPrompter prompter;
+    int seen = -1;
+    QString seenText;
+    w.runModal(
+        prompter,
+        [&] {
+            // The session runs on events while the window is modal.
+            QTimer::singleShot(0, &w, [&] { w.ShowPercent(57); });
+            QTimer::singleShot(5, &w, [&] {
+                seen = w.barValue();
+                seenText = w.percentText();
+                w.ShowPercent(100);
+                w.Unload();
+            });
+            return true;
+        },
+        [] {});
+    EXPECT_EQ(seen, 57);
+    EXPECT_EQ(seenText, "57%");
+    EXPECT_EQ(w.barValue(), 100);
+    EXPECT_TRUE(w.isUnloaded());
+    EXPECT_TRUE(prompter.log.empty());
+    w.Reset();
+    EXPECT_EQ(w.barValue(), 0);
+    EXPECT_EQ(w.percentText(), "0%");
+}
+
+TEST(ProgressWindow, TheUserCannotCloseIt) {
+    ProgressWindow w(Language::English, 1);
+    test::ScriptedPrompter prompter;
+    bool stillOpen = false;
+    w.runModal(
+        prompter,
+        [&] {
+            QTimer::singleShot(0, &w, [&] {
+                w.close();
+                QTest::keyClick(&w, Qt::Key_Escape);
+                stillOpen = w.isVisible();
+                w.Unload();
+            });
+            return true;
+        },
+        [] {});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(ProgressWindow, ALinkThatCannotStartEndsTheSession) {
+    ProgressWindow w(Language::English, 1);
+    test::ScriptedPrompter prompter;
+    bool failed = false;
+    w.runModal(prompter, [] { return false; }, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(w.isUnloaded());
+    ASSERT_EQ(prompter.log.size(), 1u);
+    EXPECT_EQ(prompter.log[0].text, "ProgressForm_LoadError");
+    EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OK);
+}
+
+TEST(PasswordDialog, MaskedBoxOfFourCharactersStoredOnOk) {
+    std::string password = "ab";
+    PasswordDialog d(Language::Chinese, password, Latin1Codec());
+    EXPECT_EQ(d.windowTitle().toStdString(), "编程密码");
+    EXPECT_EQ(d.Label1->text().toStdString(), "密码");
+    EXPECT_EQ(d.CommandOK->text().toStdString(), "确定(&O)");
+    EXPECT_EQ(d.CommandCancel->text().toStdString(), "取消(&C)");
+    EXPECT_EQ(d.Text1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(d.Text1->text(), "ab");
+    EXPECT_EQ(d.Text1->contextMenuPolicy(), Qt::NoContextMenu);
+
+    d.Text1->clear();
+    QTest::keyClicks(d.Text1, "Pw1 xyz");
+    EXPECT_EQ(d.Text1->text(), "Pw1 ");  // at most 4 characters
+    d.CommandOK->click();
+    EXPECT_EQ(password, "Pw1");  // trailing blanks removed
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST(PasswordDialog, CancelKeepsThePassword) {
+    std::string password = "1234";
+    PasswordDialog d(Language::English, password, Latin1Codec());
+    EXPECT_EQ(d.windowTitle().toStdString(), "Program PassWord");
+    EXPECT_EQ(d.Label1->text().toStdString(), "PassWord");
+    d.Text1->setText("9");
+    d.CommandCancel->click();
+    EXPECT_EQ(password, "1234");
+}
+
+struct PortFixture {
+    std::vector<std::string> ports{"COM3", "COM10"};
+    std::map<std::string, std::string> written;
+    PortDialogServices services() {
+        return {[this] { return ports; },
+                [](int16_t n) { return "/dev/ttyS" + std::to_string(n - 1); },
+                [this](const std::string& k, const std::string& v) { written[k] = v; }};
+    }
+};
+
+TEST(PortDialog, ListsThePortsAndStoresTheChoice) {
+    PortFixture f;
+    int16_t comPort = 7, handshaking = 5;
+    PortDialog d(Language::English, comPort, handshaking, f.services());
+    EXPECT_EQ(d.windowTitle().toStdString(), "Set COM");
+    EXPECT_EQ(d.Label1->text().toStdString(), "Comm Port");
+    EXPECT_EQ(d.Combo1->count(), 2);
+    EXPECT_EQ(d.Combo1->currentText(), "COM3");
+    EXPECT_EQ(d.LabelDevice->text(), "/dev/ttyS2");
+    EXPECT_FALSE(d.Combo2->isVisibleTo(&d));
+    EXPECT_TRUE(d.refreshRunning());
+
+    d.Combo1->setCurrentIndex(1);
+    emit d.Combo1->activated(1);
+    EXPECT_EQ(d.PortID(), 10);
+    EXPECT_EQ(d.LabelDevice->text(), "/dev/ttyS9");
+    d.CommandOK->click();
+    EXPECT_EQ(comPort, 10);
+    EXPECT_EQ(handshaking, 0);
+    EXPECT_EQ(f.written, (std::map<std::string, std::string>{{"comPort", "10"}, {"Handshaking", "0"}}));
+    EXPECT_FALSE(d.refreshRunning());
+}
+
+TEST(PortDialog, CancelWritesNothingAndRefreshFollowsThePorts) {
+    PortFixture f;
+    int16_t comPort = 10, handshaking = 2;
+    PortDialog d(Language::Chinese, comPort, handshaking, f.services());
+    EXPECT_EQ(d.windowTitle().toStdString(), "串口设置");
+    EXPECT_EQ(d.Label1->text().toStdString(), "串口");
+    EXPECT_EQ(d.Combo1->currentText(), "COM10");
+    f.ports = {"COM3"};
+    d.ReShowComPortTimer_Timer();
+    EXPECT_EQ(d.Combo1->count(), 1);
+    EXPECT_EQ(d.Combo1->currentText(), "COM3");
+    d.CommandCancel->click();
+    EXPECT_TRUE(f.written.empty());
+    EXPECT_EQ(comPort, 10);
+    EXPECT_EQ(handshaking, 2);
+}
+
+TEST(PortDialog, NoPortStoresZeroWithoutWritingIt) {
+    PortFixture f;
+    f.ports.clear();
+    int16_t comPort = 3, handshaking = 1;
+    PortDialog d(Language::English, comPort, handshaking, f.services());
+    EXPECT_EQ(d.Combo1->currentIndex(), -1);
+    d.CommandOK->click();
+    EXPECT_EQ(comPort, 0);
+    EXPECT_EQ(f.written, (std::map<std::string, std::string>{{"Handshaking", "1"}}));
+}
+
+struct TedFixture {
+    std::map<std::string, TestDataBytes> files;
+    std::optional<std::string> openAnswer, saveAnswer;
+    std::string proposed, filterSeen;
+    bool saveFails = false;
+    TestDataServices services() {
+        return {[this](const std::string& filter) {
+                    filterSeen = filter;
+                    return openAnswer;
+                },
+                [this](const std::string& filter, const std::string& preset) {
+                    filterSeen = filter;
+                    proposed = preset;
+                    return saveAnswer;
+                },
+                [this](const std::string& path, TestDataBytes& b) {
+                    auto it = files.find(path);
+                    if (it != files.end()) b = it->second;
+                    return true;
+                },
+                [this](const std::string& path, const TestDataBytes& b) {
+                    if (saveFails) return false;
+                    files[path] = b;
+                    return true;
+                },
+                [](const std::string& data) { return data.size() > 3 ? data.substr(0, data.size() - 4) + ".ted" : ""; }};
+    }
+};
+
+TEST(TestDataWindow, BoxesKeepBytesAndOkTakesThem) {
+    TedFixture f;
+    TestDataBytes data{};
+    for (int i = 0; i < 16; ++i) data[i] = static_cast<uint8_t>(i + 1);
+    test::ScriptedPrompter prompter;
+    TestDataWindow w(Language::English, data, "/x/radio.dat", prompter, f.services());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Test Data");
+    EXPECT_EQ(w.Command1[0]->text().toStdString(), "&Load");
+    EXPECT_EQ(w.Command1[1]->text().toStdString(), "&Save");
+    EXPECT_EQ(w.Label1[0]->text(), "Freq");
+    EXPECT_EQ(w.Label1[10]->text(), "TDDV");
+    EXPECT_EQ(w.Text1[4]->text(), "5");
+
+    w.Text1[0]->clear();
+    QTest::keyClicks(w.Text1[0], "300");
+    EXPECT_EQ(w.Text1[0]->text(), "255");
+    w.Text1[1]->selectAll();
+    QTest::keyClicks(w.Text1[1], "x");  // a letter does nothing
+    EXPECT_EQ(w.Text1[1]->text(), "2");
+    w.Text1[2]->selectAll();
+    QTest::keyClick(w.Text1[2], Qt::Key_Backspace);
+    EXPECT_EQ(w.Text1[2]->text(), "0");  // an emptied box shows 0
+    QTest::keyClicks(w.Text1[3], "07");  // "4" then "40", "407" is cut to 255
+    EXPECT_EQ(w.Text1[3]->text(), "255");
+
+    w.CommandOK->click();
+    EXPECT_EQ(data[0], 255);
+    EXPECT_EQ(data[1], 2);
+    EXPECT_EQ(data[2], 0);
+    EXPECT_EQ(data[3], 255);
+    EXPECT_EQ(data[15], 16);  // bytes without a box are carried
+}
+
+TEST(TestDataWindow, LoadThenCancelLeavesTheTestData) {
+    TedFixture f;
+    TestDataBytes fromFile{};
+    fromFile.fill(9);
+    f.files["/t/a.ted"] = fromFile;
+    f.openAnswer = "/t/a.ted";
+    TestDataBytes data{};
+    test::ScriptedPrompter prompter;
+    {
+        TestDataWindow w(Language::Chinese, data, "new.dat", prompter, f.services());
+        EXPECT_EQ(w.windowTitle().toStdString(), "测试数据");
+        EXPECT_EQ(w.Command1[0]->text().toStdString(), "加载(&L)");
+        w.Command1_Click(0);
+        EXPECT_EQ(f.filterSeen, "测试数据文件 (*.ted)");
+        EXPECT_EQ(w.Text1[7]->text(), "9");
+        w.CommandCANCEL->click();
+    }
+    EXPECT_EQ(data, TestDataBytes{});
+    {
+        TestDataWindow w(Language::English, data, "new.dat", prompter, f.services());
+        w.Command1_Click(0);
+        w.CommandOK->click();
+    }
+    EXPECT_EQ(data, fromFile);  // bytes 11-15 of the file too
+}
+
+TEST(TestDataWindow, SaveProposesTheTedFileAndReportsAFailure) {
+    TedFixture f;
+    TestDataBytes data{};
+    data[12] = 77;
+    test::ScriptedPrompter prompter;
+    TestDataWindow w(Language::English, data, "/x/radio.dat", prompter, f.services());
+    w.Text1[0]->setText("12");
+    f.saveAnswer = "/x/radio.ted";
+    w.Command1_Click(1);
+    EXPECT_EQ(f.proposed, "/x/radio.ted");
+    EXPECT_EQ(f.filterSeen, "Test Data File (*.ted)");
+    ASSERT_TRUE(f.files.count("/x/radio.ted"));
+    EXPECT_EQ(f.files["/x/radio.ted"][0], 12);
+    EXPECT_EQ(f.files["/x/radio.ted"][12], 77);
+    EXPECT_TRUE(prompter.log.empty());
+
+    f.saveAnswer.reset();  // a cancelled dialog: nothing
+    w.Command1_Click(1);
+    EXPECT_TRUE(prompter.log.empty());
+
+    f.saveAnswer = "/ro/radio.ted";
+    f.saveFails = true;
+    w.Command1_Click(1);
+    ASSERT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
+}
+
+}  // namespace
+}  // namespace tmk
+
+int main(int argc, char** argv) {
+    // Test discovery runs the program without the test environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
