@@ -1,0 +1,154 @@
+#include "channels/channel_freq.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "data/fixed_text.h"
+#include "shell/lang/messages.h"
+
+namespace tmk {
+
+namespace {
+
+// Magnitudes are capped here so that sums of two readings cannot overflow;
+// anything this large is far outside every band anyway.
+constexpr int64_t kMaxMilliHz = 4'000'000'000'000'000'000LL;
+constexpr int kMilliHzDecimals = 9;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Divides by a power of ten with halves going to the even quotient.
+int64_t DivRoundHalfEven(int64_t value, int64_t divisor) {
+    const bool negative = value < 0;
+    const int64_t mag = negative ? -value : value;
+    int64_t q = mag / divisor;
+    const int64_t r = mag % divisor;
+    if (r * 2 > divisor || (r * 2 == divisor && (q % 2) == 1)) ++q;
+    return negative ? -q : q;
+}
+
+int64_t BandEdge10Hz(double mhz) { return static_cast<int64_t>(std::nearbyint(mhz * 100000.0)); }
+
+}  // namespace
+
+std::optional<int64_t> ReadFreMilliHz(std::string_view text) {
+    std::size_t i = 0, end = text.size();
+    while (i < end && IsBlank(text[i])) ++i;
+    while (end > i && IsBlank(text[end - 1])) --end;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    int64_t value = 0;
+    bool digits = false, saturated = false, point = false;
+    int decimals = 0;
+    int roundDigit = -1;      // the first digit past the kept decimals
+    bool stickyAfter = false;  // a non-zero digit after that one
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (point) return std::nullopt;
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c)) return std::nullopt;
+        digits = true;
+        const int d = c - '0';
+        if (point && decimals >= kMilliHzDecimals) {
+            if (roundDigit < 0) roundDigit = d;
+            else if (d != 0) stickyAfter = true;
+            continue;
+        }
+        if (point) ++decimals;
+        if (!saturated) {
+            value = value * 10 + d;
+            if (value > kMaxMilliHz) saturated = true;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (saturated) return negative ? -kMaxMilliHz : kMaxMilliHz;
+    for (; decimals < kMilliHzDecimals; ++decimals) {
+        value *= 10;
+        if (value > kMaxMilliHz) return negative ? -kMaxMilliHz : kMaxMilliHz;
+    }
+    if (roundDigit > 5 || (roundDigit == 5 && (stickyAfter || value % 2 == 1))) ++value;
+    return negative ? -value : value;
+}
+
+int64_t MilliHzTo10Hz(int64_t milliHz) { return DivRoundHalfEven(milliHz, 10000); }
+
+std::string FreText(int64_t units10Hz) {
+    const bool negative = units10Hz < 0;
+    const int64_t mag = negative ? -units10Hz : units10Hz;
+    std::string frac = std::to_string(mag % 100000);
+    frac.insert(0, 5 - frac.size(), '0');
+    return (negative ? "-" : "") + std::to_string(mag / 100000) + "." + frac;
+}
+
+int64_t CheckFre10Hz(const ChannelContext& ctx, std::optional<int64_t> milliHz, bool showMessage) {
+    const Document& doc = ctx.doc;
+    const int64_t low = BandEdge10Hz(doc.gBandLow);
+    const int64_t high = (doc.gBandStr == kBand400Text && doc.gRadioData.OptFeat.BandExtension == 1)
+                             ? kBandExtensionHigh10Hz
+                             : BandEdge10Hz(doc.gBandHigh);
+    auto outOfRange = [&](int64_t result) {
+        if (showMessage)
+            ctx.prompter.ask(msg::gMsgFreOutOfRange(ctx.lang), PromptButtons::OK, PromptIcon::Warning);
+        return result;
+    };
+    if (!milliHz) return outOfRange(low);
+    const int64_t f = *milliHz;
+    if (f < low * 10000) return outOfRange(low);
+    if (f > high * 10000) return outOfRange(high);
+    const int64_t d = MilliHzTo10Hz(f);
+    return d - (d - low) % 25;
+}
+
+std::string CheckFre(const ChannelContext& ctx, std::string_view value, bool showMessage) {
+    return FreText(CheckFre10Hz(ctx, ReadFreMilliHz(value), showMessage));
+}
+
+std::optional<std::string> FormatFre(std::string_view text) {
+    const auto f = ReadFreMilliHz(TrimNullStr(text));
+    if (!f) return std::nullopt;
+    return FreText(MilliHzTo10Hz(*f));
+}
+
+std::optional<std::string> GetTxFre(std::string_view rxText, std::string_view offsetText,
+                                    int duplex) {
+    const auto rx = ReadFreMilliHz(TrimNullStr(rxText));
+    const auto off = ReadFreMilliHz(TrimNullStr(offsetText));
+    if (!rx || !off) return std::nullopt;
+    int64_t tx = *off;
+    if (duplex == 0) tx = *rx;
+    else if (duplex == 1) tx = *rx - *off;
+    else if (duplex == 2) tx = *rx + *off;
+    return FreText(MilliHzTo10Hz(tx));
+}
+
+std::optional<std::string> GetOffsetFromTx(const ChannelContext& ctx, std::string_view rxText,
+                                           int duplex, std::string_view offsetText) {
+    const auto rx = ReadFreMilliHz(TrimNullStr(rxText));
+    if (!rx) return std::nullopt;
+    const int64_t off = ReadFreMilliHz(TrimNullStr(offsetText)).value_or(0);
+    if (duplex != 1 && duplex != 2) return FreText(MilliHzTo10Hz(off));
+    const int64_t tx = duplex == 1 ? *rx - off : *rx + off;
+    const int64_t heldTx = CheckFre10Hz(ctx, tx, true) * 10000;
+    return FreText(MilliHzTo10Hz(std::llabs(*rx - heldTx)));
+}
+
+std::string ChNoToStr(int number) { return number == 0 ? "VFO" : std::to_string(number); }
+
+int16_t ChStrToNo(std::string_view text) {
+    if (text == "VFO") return 0;
+    return ValueToInt16(text).value_or(0);
+}
+
+std::optional<int16_t> ValueToInt16(std::string_view text) {
+    const auto v = ReadFreMilliHz(text);
+    if (!v) return std::nullopt;
+    const int64_t n = DivRoundHalfEven(*v, 1'000'000'000);
+    if (n < INT16_MIN || n > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(n);
+}
+
+}  // namespace tmk
