@@ -28,7 +28,7 @@ std::vector<std::string> FillAutodialCombo(const RadioDataRec& data) {
 
 void RecheckAutodialRefs(ChannelContext& ctx) {
     RadioDataRec& data = ctx.doc.gRadioData;
-    for (int i = 0; i < UsedChannelCount(data); ++i)
+    for (int i = 0; i < ValidCHCount(data); ++i)
         data.CH[i].AutodialMem = CheckAutodialNo(data, data.CH[i].AutodialMem);
     data.OptFeat.AutodialMem = CheckAutodialNo(data, data.OptFeat.AutodialMem);
     if (ctx.views) {
@@ -40,7 +40,7 @@ void RecheckAutodialRefs(ChannelContext& ctx) {
 void ResetIdCodeLen(ChannelContext& ctx) {
     RadioDataRec& data = ctx.doc.gRadioData;
     const int16_t len = IdCodeLenFor(data);
-    for (int i = 0; i < UsedChannelCount(data); ++i) {
+    for (int i = 0; i < ValidCHCount(data); ++i) {
         CHInfoRec& ch = data.CH[i];
         if (ch.IDCodeLen != len) {
             ch.IDCodeLen = len;

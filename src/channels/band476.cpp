@@ -5,14 +5,11 @@
 
 namespace tmk {
 
-bool IsBand476(const Document& doc) { return doc.gBandStr == kBand476Text; }
+bool IsBand476(const Document& doc) { return doc.gBandStr == kBand476; }
 
 void AddBand476Plan(ChannelContext& ctx) {
     for (const Band476Channel& ch : kBand476Plan) {
-        const RadioDataRec& data = ctx.doc.gRadioData;
-        bool present = false;
-        for (int i = 0; i < UsedChannelCount(data) && !present; ++i) present = data.CH[i].No == ch.No;
-        if (!present) AddCh(ctx, ch.No, FreText(ch.RxFre10Hz));
+        if (FindChIndex(ctx.doc.gRadioData, ch.No) == 0) AddCh(ctx, ch.No, FreText(ch.RxFre10Hz));
     }
 }
 

@@ -169,9 +169,9 @@ void SetChData(ChannelContext& ctx, int row, int code, std::string& value,
         if (row == 1 && data.VFO.InUse == 1) {
             if (!emptyRx) SetChField(ctx.doc, data.VFO, code, value, work.offsetText, work.dup);
         } else {
-            int found = 0;
-            for (int i = 1; i <= UsedChannelCount(data) && !found; ++i)
-                if (data.CH[i - 1].No + 1 == row) found = i;
+            const int found = row >= 1 && row <= kMaxChannels + 1
+                                  ? FindChIndex(data, static_cast<int16_t>(row - 1))
+                                  : 0;
             if (found) {
                 if (emptyRx) {
                     if (data.CHCount > 1) DeleteCh(ctx, found);

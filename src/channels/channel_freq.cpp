@@ -4,19 +4,17 @@
 #include <cstdlib>
 
 #include "data/fixed_text.h"
+#include "platform/number_text.h"
 #include "shell/lang/messages.h"
 
 namespace tmk {
 
 namespace {
 
-// Magnitudes are capped here so that sums of two readings cannot overflow;
-// anything this large is far outside every band anyway.
-constexpr int64_t kMaxMilliHz = 4'000'000'000'000'000'000LL;
+// Readings too large to hold in millihertz are capped here, far outside
+// every band, so that a sum of two readings cannot overflow.
+constexpr int64_t kMaxMilliHz = 1'000'000'000'000'000'000LL;
 constexpr int kMilliHzDecimals = 9;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Divides by a power of ten with halves going to the even quotient.
 int64_t DivRoundHalfEven(int64_t value, int64_t divisor) {
@@ -33,56 +31,14 @@ int64_t BandEdge10Hz(double mhz) { return static_cast<int64_t>(std::nearbyint(mh
 }  // namespace
 
 std::optional<int64_t> ReadFreMilliHz(std::string_view text) {
-    std::size_t i = 0, end = text.size();
-    while (i < end && IsBlank(text[i])) ++i;
-    while (end > i && IsBlank(text[end - 1])) --end;
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int64_t value = 0;
-    bool digits = false, saturated = false, point = false;
-    int decimals = 0;
-    int roundDigit = -1;      // the first digit past the kept decimals
-    bool stickyAfter = false;  // a non-zero digit after that one
-    for (; i < end; ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            if (point) return std::nullopt;
-            point = true;
-            continue;
-        }
-        if (!IsDigit(c)) return std::nullopt;
-        digits = true;
-        const int d = c - '0';
-        if (point && decimals >= kMilliHzDecimals) {
-            if (roundDigit < 0) roundDigit = d;
-            else if (d != 0) stickyAfter = true;
-            continue;
-        }
-        if (point) ++decimals;
-        if (!saturated) {
-            value = value * 10 + d;
-            if (value > kMaxMilliHz) saturated = true;
-        }
-    }
-    if (!digits) return std::nullopt;
-    if (saturated) return negative ? -kMaxMilliHz : kMaxMilliHz;
-    for (; decimals < kMilliHzDecimals; ++decimals) {
-        value *= 10;
-        if (value > kMaxMilliHz) return negative ? -kMaxMilliHz : kMaxMilliHz;
-    }
-    if (roundDigit > 5 || (roundDigit == 5 && (stickyAfter || value % 2 == 1))) ++value;
-    return negative ? -value : value;
+    if (const auto v = ParseScaled(text, kMilliHzDecimals)) return v;
+    if (const auto d = ParseNumber(text)) return *d < 0 ? -kMaxMilliHz : kMaxMilliHz;
+    return std::nullopt;
 }
 
 int64_t MilliHzTo10Hz(int64_t milliHz) { return DivRoundHalfEven(milliHz, 10000); }
 
-std::string FreText(int64_t units10Hz) {
-    const bool negative = units10Hz < 0;
-    const int64_t mag = negative ? -units10Hz : units10Hz;
-    std::string frac = std::to_string(mag % 100000);
-    frac.insert(0, 5 - frac.size(), '0');
-    return (negative ? "-" : "") + std::to_string(mag / 100000) + "." + frac;
-}
+std::string FreText(int64_t units10Hz) { return TenHzToMHzText(units10Hz); }
 
 int64_t CheckFre10Hz(const ChannelContext& ctx, std::optional<int64_t> milliHz, bool showMessage) {
     const Document& doc = ctx.doc;
@@ -144,11 +100,9 @@ int16_t ChStrToNo(std::string_view text) {
 }
 
 std::optional<int16_t> ValueToInt16(std::string_view text) {
-    const auto v = ReadFreMilliHz(text);
-    if (!v) return std::nullopt;
-    const int64_t n = DivRoundHalfEven(*v, 1'000'000'000);
-    if (n < INT16_MIN || n > INT16_MAX) return std::nullopt;
-    return static_cast<int16_t>(n);
+    const auto n = ParseScaled(text, 0);
+    if (!n || *n < INT16_MIN || *n > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(*n);
 }
 
 }  // namespace tmk

@@ -9,20 +9,20 @@
 #include <string_view>
 
 #include "channels/channel_context.h"
+#include "data/band_table.h"
 
 namespace tmk {
 
 // Band texts the channel rules single out.
-inline constexpr std::string_view kBand400Text = "400 - 480 MHz";
-inline constexpr std::string_view kBand476Text = "476 - 477.995 MHz";
+inline constexpr std::string_view kBand400Text = kBandTexts[2];  // "400 - 480 MHz"
 
 // Upper limit of "400 - 480 MHz" while the band extension is on, in 10 Hz.
 inline constexpr int64_t kBandExtensionHigh10Hz = 52000000;
 
-// A number read from text, in units of 1e-9 MHz (millihertz), halves to
-// even past the ninth decimal. A number is: optional blanks, an optional
-// sign, digits with at most one "." (a digit on at least one side), optional
-// blanks. No value for anything else, the empty text included.
+// A number read from text (ParseNumber's rules), in units of 1e-9 MHz
+// (millihertz), halves to even past the ninth decimal. Magnitudes too large
+// to hold are capped far outside every band. No value when the text is not
+// a number, the empty text included.
 std::optional<int64_t> ReadFreMilliHz(std::string_view text);
 
 // Millihertz to 10 Hz units, halves to even.

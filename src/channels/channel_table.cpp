@@ -46,7 +46,7 @@ CHInfoRec NewChannelRecord(ChannelContext& ctx, const RadioDataRec& target, int 
 // Appends a channel; false when the table is full (nothing changes).
 bool AppendChannel(ChannelContext& ctx, int number, std::string_view frequency) {
     RadioDataRec& data = ctx.doc.gRadioData;
-    const int count = UsedChannelCount(data);
+    const int count = ValidCHCount(data);
     if (count >= kMaxChannels) return false;
     data.CH[count] = NewChannelRecord(ctx, data, number, frequency);
     data.CHCount = static_cast<int16_t>(count + 1);
@@ -54,10 +54,6 @@ bool AppendChannel(ChannelContext& ctx, int number, std::string_view frequency) 
 }
 
 }  // namespace
-
-int UsedChannelCount(const RadioDataRec& data) {
-    return std::clamp<int>(data.CHCount, 0, kMaxChannels);
-}
 
 int16_t IdCodeLenFor(const RadioDataRec& data) { return data.DTMF.DecodeType != 0 ? 3 : 10; }
 
@@ -85,9 +81,9 @@ void AddChRefresh(ChannelContext& ctx, int number, std::string_view frequency) {
 }
 
 void DeleteCh(ChannelContext& ctx, int index) {
-    if (ctx.doc.gBandStr == kBand476Text) return;
+    if (ctx.doc.gBandStr == kBand476) return;
     RadioDataRec& data = ctx.doc.gRadioData;
-    const int count = UsedChannelCount(data);
+    const int count = ValidCHCount(data);
     if (index < 1 || index > count) return;
     // The entry just past the new end keeps its old content.
     std::copy(data.CH.begin() + index, data.CH.begin() + count, data.CH.begin() + index - 1);

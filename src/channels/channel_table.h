@@ -6,15 +6,12 @@
 #include <string_view>
 
 #include "channels/channel_context.h"
+#include "data/channel_lookup.h"
 
 namespace tmk {
 
 // Which copy InitVFO builds the VFO of.
 enum class VFOCopy : int { Working = 0, Saved = 1 };
-
-// The number of channels in use, held to 0..128 so that a damaged count
-// never leads past the table.
-int UsedChannelCount(const RadioDataRec& data);
 
 // ID code length of the channels: 3 while DTMF decoding is a selective call
 // (DecodeType not 0), else 10.
