@@ -15,7 +15,7 @@
 #include "comm/ui/port_dialog.h"
 #include "comm/ui/progress_window.h"
 #include "comm/ui/test_data_window.h"
-#include "scripted_prompter.h"
+#include "support/scripted_prompter.h"
 
 namespace tmk {
 namespace {
