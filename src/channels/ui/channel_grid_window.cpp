@@ -1,0 +1,263 @@
+#include "channels/ui/channel_grid_window.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <optional>
+
+#include "channels/channel_captions.h"
+#include "channels/channel_freq.h"
+#include "channels/tone_list.h"
+#include "data/band_table.h"
+#include "data/channel_lookup.h"
+#include "platform/twips.h"
+#include "settings/opt_feat_captions.h"
+#include "shell/lang/messages.h"
+
+namespace tmk {
+
+namespace {
+
+constexpr int kColumns = 12;
+constexpr int kFullRows = 130;   // header, VFO and channels 1 to 128
+constexpr int kRows476 = 82;     // header, VFO (hidden) and channels 1 to 80
+constexpr int kMaxChannel476 = 80;
+
+// Item v of a value list: its first item when v is outside the list, "" for
+// an empty list.
+const std::string& ItemOf(const std::vector<std::string>& list, int v) {
+    static const std::string empty;
+    if (list.empty()) return empty;
+    return v >= 0 && v < static_cast<int>(list.size()) ? list[v] : list[0];
+}
+
+template <std::size_t N>
+std::vector<std::string> ItemsOf(const LangText (&table)[N], Language lang, std::size_t count = N) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < count && i < N; ++i) items.push_back(table[i](lang));
+    return items;
+}
+
+// The grid draws no focus rectangle round the current cell.
+class NoFocusRectDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        opt.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+};
+
+}  // namespace
+
+ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useOffsetTx, Prompter& prompter,
+                                     Hooks hooks, QWidget* parent)
+    : QWidget(parent), doc_(doc), language_(language), useOffsetTx_(useOffsetTx), prompter_(prompter),
+      hooks_(std::move(hooks)) {
+    setObjectName("frmCommChInfo");
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    MSFlexGrid1 = new QTableWidget(this);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    MSFlexGrid1->setItemDelegate(new NoFocusRectDelegate(MSFlexGrid1));
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->setContextMenuPolicy(Qt::NoContextMenu);
+
+    CommandClose = new QPushButton(this);
+    CommandClose->setObjectName("CommandClose");
+    CommandClose->setGeometry(Twips(600), Twips(5160), Twips(1095), Twips(375));
+    CommandCHInfoEdit = new QPushButton(this);
+    CommandCHInfoEdit->setObjectName("CommandCHInfoEdit");
+    CommandCHInfoEdit->setGeometry(Twips(3240), Twips(5160), Twips(1095), Twips(375));
+    CommandCHInfoEdit->setEnabled(static_cast<bool>(hooks_.openChannelEditor));
+    connect(CommandClose, &QPushButton::clicked, this, [this] { closeWindow(); });
+    connect(CommandCHInfoEdit, &QPushButton::clicked, this, [this] {
+        if (hooks_.openChannelEditor) hooks_.openChannelEditor();
+    });
+
+    // Form_Load
+    if (hooks_.onLoad) hooks_.onLoad();
+    resize(Twips(useOffsetTx_ ? 11600 : 10800), Twips(6000));
+    InitShowGrid();
+    ChangShowByLanguage();
+    SetGridData();
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { setCaption(); });
+    MSFlexGrid1->setCurrentCell(band476() ? 1 : 0, 1);
+    setCaption();
+}
+
+ChannelGridWindow::~ChannelGridWindow() {
+    if (hooks_.onUnload) hooks_.onUnload();
+}
+
+bool ChannelGridWindow::band476() const { return doc_.gBandStr == kBand476; }
+
+void ChannelGridWindow::InitShowGrid() {
+    MSFlexGrid1->setGeometry(0, Twips(120), Twips(useOffsetTx_ ? 11405 : 10605), Twips(4860));
+    MSFlexGrid1->setColumnCount(kColumns);
+    MSFlexGrid1->setRowCount(kFullRows - 1);
+    MSFlexGrid1->horizontalHeader()->setFixedHeight(Twips(500));
+    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int widths[kColumns] = {500, 1000, useOffsetTx_ ? 800 : 0, 1000, 1500, 1500, 1000, 1000, 0,
+                                  band476() ? 0 : 800, 1000, 1000};
+    for (int c = 0; c < kColumns; ++c) {
+        MSFlexGrid1->setColumnWidth(c, Twips(widths[c]));
+        MSFlexGrid1->setColumnHidden(c, widths[c] == 0);
+    }
+}
+
+void ChannelGridWindow::ChangShowByLanguage() {
+    const Language l = language_;
+    QStringList headers;
+    for (int c = 0; c < kColumns; ++c) {
+        std::string text = c == 3 ? gCapTxOffset[useOffsetTx_ ? 1 : 0](l)
+                         : c == 9 ? std::string(kGridPTTIDHeader)
+                                  : gCapGridHeader[c](l);
+        headers << QString::fromStdString(text);
+    }
+    MSFlexGrid1->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < kColumns; ++c)
+        MSFlexGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+
+    // Column 0 and column 11 of rows 1 to 129, written once.
+    for (int row = 1; row < kFullRows; ++row) {
+        auto* number = new QTableWidgetItem(row == 1 ? QString("VFO") : QString::number(row - 1));
+        number->setFlags(Qt::ItemIsEnabled);
+        number->setTextAlignment(Qt::AlignCenter);
+        number->setBackground(palette().button());
+        MSFlexGrid1->setItem(row - 1, 0, number);
+        setCell(row, 11, ">>");
+    }
+
+    duplexItems_ = {gCapOff(l), kDuplexMinus, kDuplexPlus};
+    toneItems_ = ToneList(l);
+    powerItems_ = ItemsOf(gCapTxPower, l);
+    scanAddItems_ = ItemsOf(gCapScanAdd, l);
+    optSignalItems_ = ItemsOf(gCapOptSignal, l, 2);
+    pttIdItems_ = ItemsOf(gCapPTTID, l);
+    spacingItems_ = {gCapSpacing[0](l)};
+    if (doc_.gBandStr != kBandTexts[1]) spacingItems_.push_back(gCapSpacing[1](l));
+
+    CommandCHInfoEdit->setText(QString::fromStdString(gCapCHEdit(l)));
+    CommandClose->setText(QString::fromStdString(msg::gCapClose(l)));
+}
+
+void ChannelGridWindow::setCaption() {
+    setWindowTitle(QString::fromStdString(gCapCHInfo(language_) + " " + ChNoToStr(gCurCHNo()) + "]"));
+}
+
+void ChannelGridWindow::setCell(int row, int column, const QString& text) {
+    QTableWidgetItem* item = MSFlexGrid1->item(row - 1, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setTextAlignment(Qt::AlignCenter);
+        MSFlexGrid1->setItem(row - 1, column, item);
+    }
+    item->setText(text);
+}
+
+void ChannelGridWindow::clearRow(int row) {
+    for (int c = 1; c <= 10; ++c) setCell(row, c, QString());
+}
+
+void ChannelGridWindow::SetGridData() {
+    const bool in476 = band476();
+    rows_ = in476 ? kRows476 : kFullRows;
+    fixedRows_ = in476 ? 2 : 1;
+    MSFlexGrid1->setRowCount(rows_ - 1);
+    MSFlexGrid1->setRowHidden(0, in476);  // the VFO row is neither visible nor selectable there
+    for (int row = fixedRows_; row < rows_; ++row) clearRow(row);
+    if (!ShowAllFredata()) prompter_.tell("frmCommChInfo_ShowAllFredata");
+}
+
+bool ChannelGridWindow::ShowAllFredata() {
+    // A damaged record never stops the others from showing: a channel whose
+    // frequencies cannot be read shows its other fields, one whose number has
+    // no row is skipped, and the failure is reported once afterwards.
+    bool allShown = true;
+    const bool in476 = band476();
+    if (!in476 && doc_.gRadioData.VFO.InUse != 0) allShown &= ShowChRow(doc_.gRadioData.VFO);
+    const int count = ValidCHCount(doc_.gRadioData);
+    for (int i = 0; i < count; ++i) {
+        const CHInfoRec& ch = doc_.gRadioData.CH[i];
+        if (in476 && (ch.No < 1 || ch.No > kMaxChannel476)) continue;
+        allShown &= ShowChRow(ch);
+    }
+    return allShown;
+}
+
+bool ChannelGridWindow::ShowChRow(const CHInfoRec& rec) {
+    const int row = rec.No + 1;
+    if (row < fixedRows_ || row >= rows_) return false;
+    const std::optional<std::string> rx = FormatFre(rec.RxFre.view());
+    const std::optional<std::string> third =
+        useOffsetTx_ ? FormatFre(rec.Offset.view()) : GetTxFre(rec.RxFre.view(), rec.Offset.view(), rec.Duplex);
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    setCell(row, 1, rx ? text(*rx) : QString());
+    setCell(row, 2, text(ItemOf(duplexItems_, rec.Duplex)));
+    setCell(row, 3, third ? text(*third) : QString());
+    setCell(row, 4, text(ItemOf(toneItems_, rec.DecCode)));
+    setCell(row, 5, text(ItemOf(toneItems_, rec.EncCode)));
+    setCell(row, 6, text(ItemOf(powerItems_, rec.TxPower)));
+    setCell(row, 7, text(ItemOf(scanAddItems_, rec.ScanAdd)));
+    setCell(row, 8, text(ItemOf(optSignalItems_, rec.OptSignal)));
+    setCell(row, 9, text(ItemOf(pttIdItems_, rec.PTTID)));
+    setCell(row, 10, text(ItemOf(spacingItems_, rec.Spacing)));
+    return rx && third;
+}
+
+void ChannelGridWindow::reShowGrid(int rRow) {
+    if (rRow < fixedRows_ || rRow >= rows_) return;
+    bool shown = true;
+    if (rRow == 1 && doc_.gRadioData.VFO.InUse == 1) {
+        shown = ShowChRow(doc_.gRadioData.VFO);
+    } else if (const int16_t index = FindChIndex(doc_.gRadioData, static_cast<int16_t>(rRow - 1)); index > 0) {
+        shown = ShowChRow(doc_.gRadioData.CH[index - 1]);
+    } else {
+        clearRow(rRow);
+    }
+    if (!shown) prompter_.tell("frmCommChInfo_reShowGrid");
+}
+
+QString ChannelGridWindow::cellText(int row, int column) const {
+    if (row == 0) {
+        const QTableWidgetItem* h = MSFlexGrid1->horizontalHeaderItem(column);
+        return h ? h->text() : QString();
+    }
+    const QTableWidgetItem* item = MSFlexGrid1->item(row - 1, column);
+    return item ? item->text() : QString();
+}
+
+bool ChannelGridWindow::rowVisible(int row) const { return row == 0 || !MSFlexGrid1->isRowHidden(row - 1); }
+
+int ChannelGridWindow::columnWidthTwips(int column) const {
+    return MSFlexGrid1->isColumnHidden(column) ? 0 : MSFlexGrid1->columnWidth(column) * 15;
+}
+
+int ChannelGridWindow::currentRow() const { return MSFlexGrid1->currentRow() + 1; }
+int ChannelGridWindow::currentColumn() const { return MSFlexGrid1->currentColumn(); }
+
+void ChannelGridWindow::closeWindow() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void ChannelGridWindow::closeEvent(QCloseEvent* event) {
+    commitPendingEdit();
+    if (hooks_.onUnload) {
+        hooks_.onUnload();
+        hooks_.onUnload = nullptr;
+    }
+    event->accept();
+}
+
+}  // namespace tmk
