@@ -1,0 +1,52 @@
+#pragma once
+// Factory test data: 16 bytes at radio address 0x1C10 outside the memory
+// image, kept beside each data file in a *.ted file, handled only in the
+// factory mode that a marker file switches on at start.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/document.h"
+#include "shell/lang/lang_text.h"
+
+namespace tmk {
+
+// The factory-mode marker: the first record of TestData.ini must hold exactly
+// this text (trailing blanks and NULs ignored).
+inline constexpr std::string_view kDefaultTestModeMarker = "TMK27P_FACTORY_TEST_DATA_MODE_1";
+
+// Labels of the first 11 test-data bytes; bytes 11-15 have none.
+inline constexpr const char* kTestDataLabels[11] = {"Freq", "PowerH", "PowerL", "SQH",  "SQL", "VDV",
+                                                     "CDV",  "DDV",    "TVDV",   "TCDV", "TDDV"};
+inline constexpr LangText gCapTestData{"Test Data", "测试数据"};
+inline constexpr LangText gCapTestDataLoad{"&Load", "加载(&L)"};
+inline constexpr LangText gCapTestDataSave{"&Save", "保存(&S)"};
+inline constexpr LangText gCapTestDataFile{"Test Data File", "测试数据文件"};
+
+// Clears gTestData and gTestDataFile, then sets gTestMode from the marker
+// file (missing or unreadable: off, without a message).
+void InitTestMode(Document& doc, const std::filesystem::path& markerFile,
+                  std::string_view marker = kDefaultTestModeMarker);
+
+// The *.ted file of a data file: its last 4 characters replaced by ".ted";
+// none for a path of 3 characters or fewer.
+std::optional<std::string> CompanionTedPath(const std::string& dataPath);
+
+// Reads the first 16 bytes of a *.ted file into the buffer (a short file
+// gives 0 for the missing bytes). A missing or unreadable file leaves the
+// buffer unchanged; the result says whether it was read.
+bool LoadTedFile(const std::filesystem::path& path, TestDataBlock& buffer);
+// Writes the 16 bytes as the first record of the file, created when missing;
+// a longer existing file keeps its further bytes. False when it failed.
+bool SaveTedFile(const std::filesystem::path& path, const TestDataBlock& buffer);
+
+// The data-file loaders and the save call these in factory mode (outside it
+// they do nothing): the companion file into gTestDataFile, or gTestDataFile
+// into the companion file. Save answers false when the companion could not
+// be written.
+void LoadTestDataFile(Document& doc, const std::string& dataPath);
+bool SaveTestDataFile(const Document& doc, const std::string& dataPath);
+
+}  // namespace tmk

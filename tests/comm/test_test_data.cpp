@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "comm/test_data.h"
+
+namespace tmk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TestDataFiles : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tmk_ted_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(TestDataFiles, MarkerFileSwitchesFactoryMode) {
+    const std::string m(kDefaultTestModeMarker);
+    struct Case { std::string content; bool on; };
+    const Case cases[] = {
+        {m, true},
+        {m + std::string(97, ' '), true},  // a full record: marker and blanks
+        {m + std::string(20, '\0'), true},
+        {m + std::string(200, ' '), true},
+        {m + "\r\n", false},
+        {"tmk27p_factory_test_data_mode_1", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        write(dir / "TestData.ini", c.content);
+        Document doc;
+        doc.gTestData[3] = 9;
+        InitTestMode(doc, dir / "TestData.ini");
+        EXPECT_EQ(doc.gTestMode, c.on) << c.content.size();
+        EXPECT_EQ(doc.gTestData, TestDataBlock{});
+        EXPECT_EQ(doc.gTestDataFile, TestDataBlock{});
+    }
+    Document doc;
+    InitTestMode(doc, dir / "missing.ini");
+    EXPECT_FALSE(doc.gTestMode);
+    InitTestMode(doc, dir / "own.ini", "OTHER");
+    write(dir / "own.ini", "OTHER");
+    InitTestMode(doc, dir / "own.ini", "OTHER");
+    EXPECT_TRUE(doc.gTestMode);
+}
+
+TEST_F(TestDataFiles, CompanionPaths) {
+    EXPECT_EQ(CompanionTedPath("/x/radio.dat"), "/x/radio.ted");
+    EXPECT_EQ(CompanionTedPath("new.dat"), "new.ted");
+    EXPECT_EQ(CompanionTedPath("a.da"), ".ted");
+    EXPECT_EQ(CompanionTedPath("dat"), std::nullopt);
+}
+
+TEST_F(TestDataFiles, TedFilesLoadAndSave) {
+    TestDataBlock b{};
+    b.fill(7);
+    write(dir / "short.ted", "\x01\x02\x03");
+    EXPECT_TRUE(LoadTedFile(dir / "short.ted", b));
+    EXPECT_EQ(b, (TestDataBlock{1, 2, 3}));
+    EXPECT_FALSE(LoadTedFile(dir / "missing.ted", b));
+    EXPECT_EQ(b, (TestDataBlock{1, 2, 3}));
+
+    write(dir / "long.ted", std::string(20, 'z'));
+    TestDataBlock s;
+    for (int i = 0; i < 16; ++i) s[i] = static_cast<uint8_t>(i + 240);
+    EXPECT_TRUE(SaveTedFile(dir / "long.ted", s));
+    const std::string back = read(dir / "long.ted");
+    ASSERT_EQ(back.size(), 20u);
+    EXPECT_EQ(back.substr(16), "zzzz");
+    EXPECT_EQ(static_cast<uint8_t>(back[15]), 255);
+    EXPECT_TRUE(SaveTedFile(dir / "new.ted", s));
+    EXPECT_EQ(read(dir / "new.ted").size(), 16u);
+    EXPECT_FALSE(SaveTedFile(dir / "no" / "such" / "x.ted", s));
+}
+
+TEST_F(TestDataFiles, DocumentCompanionOnlyInFactoryMode) {
+    Document doc;
+    doc.gTestDataFile.fill(5);
+    write(dir / "radio.ted", std::string(16, '\x09'));
+    LoadTestDataFile(doc, (dir / "radio.dat").string());
+    EXPECT_EQ(doc.gTestDataFile[0], 5);  // not in factory mode
+    EXPECT_TRUE(SaveTestDataFile(doc, (dir / "other.dat").string()));
+    EXPECT_FALSE(fs::exists(dir / "other.ted"));
+
+    doc.gTestMode = true;
+    LoadTestDataFile(doc, (dir / "radio.dat").string());
+    EXPECT_EQ(doc.gTestDataFile[0], 9);
+    LoadTestDataFile(doc, (dir / "none.dat").string());  // no companion: the previous data stays
+    EXPECT_EQ(doc.gTestDataFile[0], 9);
+    EXPECT_TRUE(SaveTestDataFile(doc, (dir / "other.dat").string()));
+    EXPECT_EQ(read(dir / "other.ted"), std::string(16, '\x09'));
+    EXPECT_FALSE(SaveTestDataFile(doc, (dir / "missing" / "x.dat").string()));
+}
+
+}  // namespace
+}  // namespace tmk
