@@ -5,12 +5,9 @@
 #include <string>
 
 #include "comm/frames.h"
-#include "shell/lang/lang_text.h"
 
 namespace tmk {
 
-inline constexpr LangText gCapProgramPassWord{"Program PassWord", "编程密码"};
-inline constexpr LangText gCapPassWord{"PassWord", "密码"};
 inline constexpr const char* kMsgPassWordFailure = "PassWord Failure!";
 
 // Frame bytes 16-19 of an accepted password frame, up to the first 0x00 or

@@ -9,21 +9,12 @@
 #include <string_view>
 
 #include "data/document.h"
-#include "shell/lang/lang_text.h"
 
 namespace tmk {
 
 // The factory-mode marker: the first record of TestData.ini must hold exactly
 // this text (trailing blanks and NULs ignored).
 inline constexpr std::string_view kDefaultTestModeMarker = "TMK27P_FACTORY_TEST_DATA_MODE_1";
-
-// Labels of the first 11 test-data bytes; bytes 11-15 have none.
-inline constexpr const char* kTestDataLabels[11] = {"Freq", "PowerH", "PowerL", "SQH",  "SQL", "VDV",
-                                                     "CDV",  "DDV",    "TVDV",   "TCDV", "TDDV"};
-inline constexpr LangText gCapTestData{"Test Data", "测试数据"};
-inline constexpr LangText gCapTestDataLoad{"&Load", "加载(&L)"};
-inline constexpr LangText gCapTestDataSave{"&Save", "保存(&S)"};
-inline constexpr LangText gCapTestDataFile{"Test Data File", "测试数据文件"};
 
 // Clears gTestData and gTestDataFile, then sets gTestMode from the marker
 // file (missing or unreadable: off, without a message).
