@@ -1,28 +1,10 @@
 #include "channels/batch_fun.h"
 
-#include <fstream>
-#include <system_error>
+#include <algorithm>
+
+#include "platform/record_file.h"
 
 namespace tmk {
-
-namespace {
-
-bool IsRegularFile(const std::filesystem::path& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_regular_file(p, ec);
-}
-
-bool ReadRecord(BatchFunRec& rec, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    BatchFunRec bytes{};
-    in.read(reinterpret_cast<char*>(bytes.data()), kBatchFunSize);
-    if (in.bad()) return false;
-    rec = bytes;
-    return true;
-}
-
-}  // namespace
 
 void DefaultBatchFun(BatchFunRec& gBatchFun) {
     for (const BatchFunItem& item : kBatchFunLayout) gBatchFun[item.byte] = item.defaultValue;
@@ -30,33 +12,19 @@ void DefaultBatchFun(BatchFunRec& gBatchFun) {
 
 int ByteToCheck(uint8_t flag) { return flag != 0 ? 1 : 0; }
 
-void LoadBatchFun(BatchFunRec& gBatchFun, const std::filesystem::path& file,
-                  const std::filesystem::path& shippedFile) {
-    if (IsRegularFile(file)) {
-        ReadRecord(gBatchFun, file);
-        return;
-    }
-    if (IsRegularFile(shippedFile)) {
-        ReadRecord(gBatchFun, shippedFile);
+void LoadBatchFun(BatchFunRec& gBatchFun, const Folders& folders) {
+    const std::string path = folders.ReadPath(kBatchFunFile);
+    if (FileLength(path)) {
+        if (const auto bytes = ReadRecord(path, kBatchFunSize, Missing::Fail))
+            std::copy(bytes->begin(), bytes->end(), gBatchFun.begin());
         return;
     }
     DefaultBatchFun(gBatchFun);
-    SaveBatchFun(gBatchFun, file);
+    SaveBatchFun(gBatchFun, folders);
 }
 
-bool SaveBatchFun(const BatchFunRec& gBatchFun, const std::filesystem::path& file) {
-    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out) {
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) return false;
-        out.clear();
-        out.open(file, std::ios::binary | std::ios::out);
-        if (!out) return false;
-    }
-    out.seekp(0);
-    out.write(reinterpret_cast<const char*>(gBatchFun.data()), kBatchFunSize);
-    out.flush();
-    return static_cast<bool>(out);
+bool SaveBatchFun(const BatchFunRec& gBatchFun, const Folders& folders) {
+    return WriteRecord(folders.WritePath(kBatchFunFile), Bytes(gBatchFun.begin(), gBatchFun.end()));
 }
 
 }  // namespace tmk

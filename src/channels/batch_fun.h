@@ -4,7 +4,8 @@
 // neither read nor changed).
 #include <array>
 #include <cstdint>
-#include <filesystem>
+
+#include "platform/folders.h"
 
 namespace tmk {
 
@@ -51,19 +52,20 @@ void DefaultBatchFun(BatchFunRec& gBatchFun);
 // 1 when the byte is not 0, else 0: the check-box value of a flag byte.
 int ByteToCheck(uint8_t flag);
 
-// Loads the record at start-up. When file exists its first 21 bytes are
-// read (bytes a short file lacks read as 0). Otherwise, when shippedFile
-// (the copy in the program folder) exists, that is read. Otherwise the
-// record gets its defaults and file is created with them. Any failure is
-// silent and leaves the record as it was at that moment: the defaults when
-// creating the file failed, unchanged when an existing file could not be
-// read.
-void LoadBatchFun(BatchFunRec& gBatchFun, const std::filesystem::path& file,
-                  const std::filesystem::path& shippedFile = {});
+// The record's file, in the settings folder (read from the program folder
+// when only that one holds it).
+inline constexpr const char* kBatchFunFile = "BatchFun.ini";
+
+// Loads the record at start-up. When the file exists its first 21 bytes
+// are read (bytes a short file lacks read as 0); otherwise the record gets
+// its defaults and the file is created with them. Any failure is silent and
+// leaves the record as it was at that moment: the defaults when creating
+// the file failed, unchanged when an existing file could not be read.
+void LoadBatchFun(BatchFunRec& gBatchFun, const Folders& folders);
 
 // Writes the record as the file's first 21 bytes, creating the file when
-// missing and keeping any bytes after them. False on failure (the caller
-// shows nothing; the choice stays in effect in memory).
-bool SaveBatchFun(const BatchFunRec& gBatchFun, const std::filesystem::path& file);
+// missing and keeping any bytes after them. False on failure (nothing is
+// shown; the choice stays in effect in memory).
+bool SaveBatchFun(const BatchFunRec& gBatchFun, const Folders& folders);
 
 }  // namespace tmk

@@ -6,7 +6,7 @@
 
 #include "channels/channel_context.h"
 #include "channels/channel_table.h"
-#include "recording_prompter.h"
+#include "support/scripted_prompter.h"
 
 namespace tmk::test {
 
@@ -32,7 +32,7 @@ public:
 
 struct ChannelFixture {
     Document doc;
-    RecordingPrompter prompter;
+    ScriptedPrompter prompter;
     RecordingViews views;
     ChannelContext ctx{doc, prompter, Language::English, &views};
 
@@ -47,7 +47,7 @@ struct ChannelFixture {
         for (int n : numbers) AddCh(ctx, n, rx);
     }
     CHInfoRec& ch(int position) { return doc.gRadioData.CH[position - 1]; }
-    int messages() const { return static_cast<int>(prompter.shown.size()); }
+    int messages() const { return static_cast<int>(prompter.log.size()); }
 };
 
 }  // namespace tmk::test

@@ -55,9 +55,9 @@ TEST(CheckFre, HoldsInBandAndSnapsToRasterWithAndWithoutMessage) {
             const bool expectMessage = show && c.reported;
             ASSERT_EQ(f.messages(), expectMessage ? 1 : 0);
             if (expectMessage) {
-                EXPECT_EQ(f.prompter.shown[0].text, "Frequency is out of range.");
-                EXPECT_EQ(f.prompter.shown[0].icon, PromptIcon::Warning);
-                EXPECT_EQ(f.prompter.shown[0].buttons, PromptButtons::OK);
+                EXPECT_EQ(f.prompter.log[0].text, "Frequency is out of range.");
+                EXPECT_EQ(f.prompter.log[0].icon, PromptIcon::Warning);
+                EXPECT_EQ(f.prompter.log[0].buttons, PromptButtons::OK);
             }
         }
     }
@@ -75,7 +75,7 @@ TEST(CheckFre, MessageFollowsTheLanguage) {
     f.ctx.lang = Language::Chinese;
     CheckFre(f.ctx, "1", true);
     ASSERT_EQ(f.messages(), 1);
-    EXPECT_EQ(f.prompter.shown[0].text, "频率超出范围。");
+    EXPECT_EQ(f.prompter.log[0].text, "频率超出范围。");
 }
 
 TEST(ReadFreMilliHz, AcceptsPlainDecimalsOnly) {
