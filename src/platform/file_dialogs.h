@@ -1,0 +1,26 @@
+#pragma once
+// The Open and Save As file dialogs as the logic sees them. Paths and the
+// filter are UTF-8; an empty result means the user cancelled.
+#include <optional>
+#include <string>
+
+namespace tmk {
+
+// One filter: its description and its pattern, e.g. {"Data File (*.dat)", "*.dat"}.
+struct FileFilter {
+    std::string description;
+    std::string pattern;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The Open dialog: the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> openFile(const FileFilter& filter) = 0;
+    // The Save dialog, proposing `fileName`: the path exactly as chosen or
+    // typed (no extension added, no question before replacing a file).
+    virtual std::optional<std::string> saveFile(const std::string& fileName,
+                                                const FileFilter& filter) = 0;
+};
+
+}  // namespace tmk

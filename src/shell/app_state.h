@@ -1,0 +1,39 @@
+#pragma once
+// The program-wide state of TMK27P that start-up sets and the windows read:
+// the document, the language, and the serial settings.
+#include <cstdint>
+#include <string>
+
+#include "data/document.h"
+#include "shell/lang/lang_text.h"
+
+namespace tmk {
+
+inline const char* LanguageFileOf(Language lang) {
+    return lang == Language::Chinese ? "chinese.ini" : "english.ini";
+}
+
+struct AppState {
+    Document doc;
+
+    Language gLanguage = Language::English;
+    Language gStartLanguage = Language::English;  // never changed after start-up
+    Language gShowLanguage = Language::English;   // last applied to the main window
+    std::string gLanguageFile = "english.ini";    // in the folder "language"
+
+    std::string gPCVersion = "V300";
+    bool gIsVista = false;  // Linux never counts as the one Windows version with its own rules
+
+    bool gIsFirstRun = false;
+    int16_t gComPort = 0;
+    int16_t gHandshaking = 0;
+    int16_t gStopBits = 1;
+    int16_t gMaxLinkTimers = 3;
+
+    void setLanguage(Language lang) {
+        gLanguage = lang;
+        gLanguageFile = LanguageFileOf(lang);
+    }
+};
+
+}  // namespace tmk

@@ -1,0 +1,74 @@
+#include "shell/document_commands.h"
+
+#include "shell/lang/messages.h"
+#include "shell/main_view.h"
+
+namespace tmk {
+
+FileFilter DocumentCommands::DataFileFilter() const {
+    return {msg::gCapDataFile(language_) + " (*.dat)", "*.dat"};
+}
+
+void DocumentCommands::New() {
+    if (prompter_.ask(msg::gMsgClearAll(language_), PromptButtons::OKCancel,
+                      PromptIcon::Warning) == PromptAnswer::OK)
+        host_.LoadNewDoc(true);
+}
+
+void DocumentCommands::NewWithoutQuestion() { host_.LoadNewDoc(true); }
+
+void DocumentCommands::Open() {
+    host_.commitPendingEdits();
+    if (host_.IsDataChanged()) {
+        const PromptAnswer a = prompter_.ask(msg::gMsgSaveAsk(language_),
+                                             PromptButtons::YesNoCancel, PromptIcon::Warning);
+        if (a == PromptAnswer::Cancel) return;
+        if (a == PromptAnswer::Yes) {
+            // An untitled document is saved under a name the user chooses; a
+            // save that fails or is cancelled keeps the document open.
+            const bool saved = doc_.gIsNewFile ? SaveAs() : SaveDocument();
+            if (!saved) return;
+        }
+    }
+    OpenDocument();
+}
+
+void DocumentCommands::OpenDocument() {
+    const auto path = dialogs_.openFile(DataFileFilter());
+    if (!path) return;
+    const std::string previous = doc_.gFileName;
+    doc_.gFileName = *path;
+    host_.CloseCurAllWindows();
+    // A file that cannot be opened leaves the document under its own name.
+    if (!host_.OpenDataFile()) doc_.gFileName = previous;
+}
+
+bool DocumentCommands::Save() {
+    if (doc_.gIsNewFile) return SaveAs();
+    const std::string question = "\"" + FileTitleOf(doc_.gFileName) + "\"" +
+                                 msg::gMsgOverwrite(language_);
+    if (prompter_.ask(question, PromptButtons::OKCancel, PromptIcon::Question) !=
+        PromptAnswer::OK)
+        return false;
+    return SaveDocument();
+}
+
+bool DocumentCommands::SaveAs() {
+    const auto path = dialogs_.saveFile(doc_.gFileName, DataFileFilter());
+    if (!path) return false;
+    const std::string previous = doc_.gFileName;
+    doc_.gFileName = *path;
+    if (SaveDocument()) return true;
+    // A save that failed leaves the document under the name it had.
+    doc_.gFileName = previous;
+    return false;
+}
+
+bool DocumentCommands::SaveDocument() {
+    host_.commitPendingEdits();
+    return host_.SaveDataFile();
+}
+
+void DocumentCommands::Exit() { host_.CloseMainWindow(); }
+
+}  // namespace tmk

@@ -1,0 +1,148 @@
+#pragma once
+// The program's one top-level window: menus, toolbar, the navigation tree,
+// the status bar and the editor windows in its MDI area.
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "shell/app_state.h"
+#include "shell/document_commands.h"
+#include "shell/lang/menu_captions.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QFrame;
+
+namespace tmk {
+
+class FileDialogs;
+class Prompter;
+class SettingsStore;
+
+// Names of the editor windows, as the menu commands reach them.
+inline constexpr const char* kFrmCommChInfo = "frmCommChInfo";
+inline constexpr const char* kFrmOptFeatures = "FrmOptFeatures";
+inline constexpr const char* kFrmKeyAssignm = "FrmKeyAssignm";
+inline constexpr const char* kFrmRadio = "FrmRadio";
+inline constexpr const char* kFrmDTMF = "FrmDTMF";
+inline constexpr const char* kFrmEmbMsg = "FrmEmbMsg";
+
+// What the main window needs from the data layer: building a new document,
+// reading and writing the data file, the modified test and the records it
+// writes when it closes.
+class DocumentStore {
+public:
+    virtual ~DocumentStore() = default;
+    virtual void NewData(AppState& state, Prompter& prompter) = 0;
+    virtual bool OpenDataFile(AppState& state, Prompter& prompter) = 0;
+    virtual bool SaveDataFile(AppState& state, Prompter& prompter) = 0;
+    virtual bool IsDataChanged(const AppState& state) = 0;
+    virtual void SaveSetting(const AppState& state) = 0;
+};
+
+class MainWindow : public QMainWindow, private DocumentHost {
+public:
+    MainWindow(AppState& state, Prompter& prompter, FileDialogs& dialogs, SettingsStore& store,
+               DocumentStore& documents);
+    ~MainWindow() override;
+
+    // The window's load: placement from the settings store, the captions and
+    // the first document with its channel grid. Runs once, before it is shown.
+    void load();
+
+    // Editor windows by name: the factory builds the window when it is not
+    // open. A menu item or tree node whose window has no factory is disabled.
+    using ChildFactory = std::function<QWidget*(MainWindow&)>;
+    void registerChildForm(const std::string& name, ChildFactory factory);
+    // Commands that other windows provide (the radio commands, the port,
+    // password, test-data and batch dialogs); an item without one is disabled.
+    void setCommand(MenuItem item, std::function<void()> command);
+
+    // Public operations of the window.
+    void Change_Language();
+    void CloseCurAllWindows() override;
+    void LoadTree();
+    void LoadNewDoc(bool isNew) override;
+    void ReadRMGDataFromRadio();
+    // Opens a child window once: an open one only gets the focus.
+    QWidget* ShowChildForm(const std::string& name);
+    QWidget* findChildForm(const std::string& name) const;
+    void cascade();
+    // The window caption for the current document and language.
+    void SetMainCaption();
+    // Status panel 3: the port caption and number.
+    void ShowComPort();
+    // DTMF and Batch ChannelEdit exist only outside the band "476 - 477.995 MHz".
+    void SetBandItemsVisible(bool visible);
+    // Every open editor window commits the value being edited.
+    void commitPendingEdits() override;
+    // Applies a language change made while the window was not active.
+    void applyLanguageChange();
+
+    AppState& state() { return state_; }
+    Prompter& prompter() { return prompter_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+    DocumentCommands& documentCommands() { return docCommands_; }
+    QAction* action(MenuItem item) const { return actions_[static_cast<int>(item)]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // DocumentHost
+    bool IsDataChanged() override;
+    bool OpenDataFile() override;
+    bool SaveDataFile() override;
+    void CloseMainWindow() override;
+
+    void buildMenus();
+    void buildToolbar();
+    void buildPanel();
+    void buildStatusBar();
+    void ChangShowByLanguage();
+    void restorePlacement();
+    void runMenuItem(MenuItem item);
+    void openLanguageDialog();
+    void openModelInfoDialog();
+    void openAbout();
+    void fillWindowMenu();
+    void updateClock();
+    void onTreeNodeClicked(QTreeWidgetItem* node);
+    void updateCommandAvailability();
+
+    AppState& state_;
+    Prompter& prompter_;
+    FileDialogs& dialogs_;
+    SettingsStore& store_;
+    DocumentStore& documents_;
+    DocumentCommands docCommands_;
+
+    std::map<std::string, ChildFactory> factories_;
+    std::map<MenuItem, std::function<void()>> commands_;
+
+    QAction* actions_[kMenuItemCount] = {};
+    QMenu* menus_[kMenuItemCount] = {};
+    QMenu* windowMenu_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::map<std::string, QAction*> toolButtons_;
+    QFrame* panel_ = nullptr;
+    QLabel* panelTitle_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QMdiArea* mdi_ = nullptr;
+    QLabel* panels_[5] = {};
+};
+
+}  // namespace tmk

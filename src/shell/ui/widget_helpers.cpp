@@ -1,0 +1,104 @@
+#include "shell/ui/widget_helpers.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QObject>
+
+#include <cmath>
+
+#include "shell/lang/messages.h"
+
+namespace tmk {
+
+QString FindComboItem(const QComboBox* list, const QString& text) {
+    if (list->count() == 0) return {};
+    const int i = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return list->itemText(i >= 0 ? i : 0);
+}
+
+void SetComboText(QComboBox* list, const QString& text) {
+    if (list->count() == 0) {
+        list->setCurrentIndex(-1);
+        return;
+    }
+    const int i = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    list->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+QString GetComboItem(const QComboBox* list, int index) {
+    if (list->count() == 0) return {};
+    return list->itemText(index >= 0 && index < list->count() ? index : 0);
+}
+
+int GetComboValue(const QComboBox* list, int defaultValue) {
+    if (list->currentIndex() < 0) return defaultValue;
+    bool ok = false;
+    const double v = list->currentText().trimmed().toDouble(&ok);  // C locale: "." only
+    if (!ok) return defaultValue;
+    return static_cast<int>(std::nearbyint(v));
+}
+
+void CopyComboList(const QComboBox* source, QComboBox* target) {
+    target->clear();
+    for (int i = 0; i < source->count(); ++i) target->addItem(source->itemText(i));
+}
+
+namespace {
+
+void setButtonText(QWidget* window, const char* name, const LangText& text, Language lang) {
+    if (auto* b = window->findChild<QAbstractButton*>(name))
+        b->setText(QString::fromStdString(text(lang)));
+}
+
+class EnterFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                key->modifiers() == Qt::NoModifier) {
+                if (auto* w = qobject_cast<QWidget*>(watched)) {
+                    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->view()->isVisible())
+                        return false;
+                    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                    QCoreApplication::sendEvent(w, &tab);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void SetCloseHelpCaption(QWidget* window, Language lang) {
+    setButtonText(window, "CommandClose", msg::gCapClose, lang);
+}
+
+void SetOKCancelCaption(QWidget* window, Language lang) {
+    setButtonText(window, "CommandOK", msg::gCapOK, lang);
+    setButtonText(window, "CommandCancel", msg::gCapCancel, lang);
+}
+
+void SetCommandCaption(QWidget* window, Language lang) {
+    setButtonText(window, "Command1", msg::gCapOK, lang);
+    setButtonText(window, "Command2", msg::gCapCancel, lang);
+}
+
+void EnterMovesFocus(QWidget* window) {
+    auto* filter = new EnterFilter(window);
+    for (QComboBox* c : window->findChildren<QComboBox*>()) c->installEventFilter(filter);
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) e->installEventFilter(filter);
+}
+
+void SetTextNoMenu(QWidget* textBox) { textBox->setContextMenuPolicy(Qt::NoContextMenu); }
+
+void ResetTextMenu(QWidget* textBox) { textBox->setContextMenuPolicy(Qt::DefaultContextMenu); }
+
+}  // namespace tmk

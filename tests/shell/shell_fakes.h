@@ -1,0 +1,53 @@
+#pragma once
+// Fakes for the shell's window tests: file dialogs answered from a script
+// and a settings store in memory.
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_dialogs.h"
+#include "platform/settings_store.h"
+#include "support/scripted_prompter.h"
+
+namespace tmk::test {
+
+class FakeFileDialogs : public FileDialogs {
+public:
+    std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+    std::vector<std::string> proposedNames;
+    std::vector<FileFilter> filters;
+    int opens = 0;
+
+    std::optional<std::string> openFile(const FileFilter& filter) override {
+        ++opens;
+        filters.push_back(filter);
+        if (openAnswers.empty()) return std::nullopt;
+        auto a = openAnswers.front();
+        openAnswers.pop_front();
+        return a;
+    }
+    std::optional<std::string> saveFile(const std::string& fileName,
+                                        const FileFilter& filter) override {
+        proposedNames.push_back(fileName);
+        filters.push_back(filter);
+        if (saveAnswers.empty()) return std::nullopt;
+        auto a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
+    }
+};
+
+class MemorySettingsStore : public SettingsStore {
+public:
+    std::map<std::string, std::string> values;
+    std::optional<std::string> value(const std::string& key) const override {
+        auto it = values.find(key);
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
+    void setValue(const std::string& key, const std::string& text) override { values[key] = text; }
+};
+
+}  // namespace tmk::test

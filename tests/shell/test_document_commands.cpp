@@ -1,0 +1,211 @@
+// File > New, Open, Save, Save As and Exit on the real main window, with the
+// questions answered by a script and the file dialogs by a fake.
+#include <QAction>
+#include <QMdiArea>
+
+#include "main_window_fixture.h"
+
+namespace tmk::test {
+namespace {
+
+using A = PromptAnswer;
+
+class DocumentCommandsTest : public MainWindowTest {
+protected:
+    void startTitled(Language lang, const std::string& path) {
+        start(lang);
+        state.doc.gFileName = path;
+        state.doc.gIsNewFile = false;
+        window->SetMainCaption();
+    }
+};
+
+TEST_F(DocumentCommandsTest, NewAsksFirstAndToolbarNewDoesNot) {
+    start(Language::English);
+    const int built = documents.newData;
+    prompter.answers = {A::Cancel};
+    trigger("mnuFileNew");
+    ASSERT_EQ(prompter.log.size(), 1u);
+    EXPECT_EQ(prompter.log[0].text, "All data will be cleared.");
+    EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OKCancel);
+    EXPECT_EQ(prompter.log[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(prompter.log[0].title, "");
+    EXPECT_EQ(documents.newData, built);
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+
+    prompter.answers = {A::OK};
+    trigger("mnuFileNew");
+    EXPECT_EQ(documents.newData, built + 1);
+
+    window->findChild<QAction*>(QString::fromUtf8("新建"))->trigger();
+    EXPECT_EQ(documents.newData, built + 2);
+    EXPECT_EQ(prompter.log.size(), 2u);
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][File Name:new.dat]");
+}
+
+TEST_F(DocumentCommandsTest, NewInChineseAsksInChinese) {
+    start(Language::Chinese);
+    prompter.answers = {A::OK};
+    trigger("mnuFileNew");
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"所有数据将被清空。"});
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][文件名:new.dat]");
+}
+
+TEST_F(DocumentCommandsTest, OpenUnmodifiedAsksNothingAndCancelKeepsWindows) {
+    start(Language::English);
+    trigger("mnuFileOpen");  // the dialog is cancelled
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_EQ(dialogs.opens, 1);
+    EXPECT_EQ(dialogs.filters.back().description, "Data File (*.dat)");
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(documents.opens, 0);
+
+    dialogs.openAnswers = {"/data/radios/b.dat"};
+    window->findChild<QAction*>(QString::fromUtf8("打开"))->trigger();
+    EXPECT_EQ(documents.openedNames, std::vector<std::string>{"/data/radios/b.dat"});
+    EXPECT_EQ(state.doc.gFileName, "/data/radios/b.dat");
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][File Name:b.dat]");
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);  // the grid, reopened
+    EXPECT_EQ(gridOpens, 2);
+}
+
+TEST_F(DocumentCommandsTest, FailedOpenKeepsTheCurrentFileName) {
+    startTitled(Language::English, "/data/a.dat");
+    documents.openSucceeds = false;
+    dialogs.openAnswers = {"/data/broken.dat"};
+    trigger("mnuFileOpen");
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
+    EXPECT_EQ(state.doc.gFileName, "/data/a.dat");
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][File Name:a.dat]");
+    // A later Save asks about the file the document came from.
+    prompter.answers = {A::Cancel};
+    trigger("mnuFileSave");
+    EXPECT_EQ(prompter.log.back().text, "\"a.dat\"file will be Overwrite,Continue?");
+}
+
+TEST_F(DocumentCommandsTest, OpenModifiedAnswers) {
+    struct Case {
+        const char* what;
+        bool untitled;
+        A answer;
+        bool saveSucceeds;
+        std::optional<std::string> saveAsAnswer;
+        int saves;           // data file writes
+        int saveDialogs;     // Save As dialogs shown
+        bool openDialog;     // the Open dialog follows
+    };
+    const Case cases[] = {
+        {"Yes on a titled document saves, then opens", false, A::Yes, true, {}, 1, 0, true},
+        {"Yes whose save fails stops", false, A::Yes, false, {}, 1, 0, false},
+        {"Yes on an untitled document runs Save As", true, A::Yes, true, "/d/new1.dat", 1, 1, true},
+        {"Save As cancelled stops", true, A::Yes, true, std::nullopt, 0, 1, false},
+        {"No drops the changes", false, A::No, true, {}, 0, 0, true},
+        {"Cancel does nothing", false, A::Cancel, true, {}, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.log.clear();
+        dialogs = FakeFileDialogs{};
+        documents = RecordingDocumentStore{};
+        if (c.untitled)
+            start(Language::English);
+        else
+            startTitled(Language::English, "/d/a.dat");
+        documents.changed = true;
+        documents.saveSucceeds = c.saveSucceeds;
+        dialogs.saveAnswers = {c.saveAsAnswer};
+        prompter.answers = {c.answer};
+        trigger("mnuFileOpen");
+        ASSERT_GE(prompter.log.size(), 1u);
+        EXPECT_EQ(prompter.log[0].text, "File has been modify,save it now?");
+        EXPECT_EQ(prompter.log[0].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(prompter.log[0].icon, PromptIcon::Warning);
+        EXPECT_EQ(documents.saves, c.saves);
+        EXPECT_EQ(static_cast<int>(dialogs.proposedNames.size()), c.saveDialogs);
+        EXPECT_EQ(dialogs.opens, c.openDialog ? 1 : 0);
+        if (c.saveDialogs) EXPECT_EQ(dialogs.proposedNames[0], "new.dat");
+        window.reset();
+    }
+}
+
+TEST_F(DocumentCommandsTest, SaveOfANewDocumentRunsSaveAs) {
+    start(Language::English);
+    trigger("mnuFileSave");  // cancelled
+    EXPECT_EQ(dialogs.proposedNames, std::vector<std::string>{"new.dat"});
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_EQ(documents.saves, 0);
+    EXPECT_EQ(state.doc.gFileName, "new.dat");
+
+    dialogs.saveAnswers = {"/d/typed"};  // no suffix is added
+    window->findChild<QAction*>(QString::fromUtf8("保存"))->trigger();
+    EXPECT_EQ(documents.savedNames, std::vector<std::string>{"/d/typed"});
+    EXPECT_EQ(state.doc.gFileName, "/d/typed");
+    EXPECT_FALSE(state.doc.gIsNewFile);
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][File Name:typed]");
+}
+
+TEST_F(DocumentCommandsTest, SaveAsksToOverwriteInBothLanguages) {
+    const struct {
+        Language lang;
+        const char* question;
+    } cases[] = {
+        {Language::English, "\"a.dat\"file will be Overwrite,Continue?"},
+        {Language::Chinese, "\"a.dat\"文件将被覆盖，是否继续？"},
+    };
+    for (const auto& c : cases) {
+        prompter.log.clear();
+        documents = RecordingDocumentStore{};
+        startTitled(c.lang, "/home/user/radios/a.dat");
+        prompter.answers = {A::Cancel, A::OK};
+        trigger("mnuFileSave");
+        EXPECT_EQ(documents.saves, 0);
+        trigger("mnuFileSave");
+        EXPECT_EQ(documents.savedNames, std::vector<std::string>{"/home/user/radios/a.dat"});
+        ASSERT_EQ(prompter.log.size(), 2u);
+        EXPECT_EQ(prompter.log[0].text, c.question);
+        EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OKCancel);
+        EXPECT_EQ(prompter.log[0].icon, PromptIcon::Question);
+        window.reset();
+    }
+}
+
+TEST_F(DocumentCommandsTest, FailedSaveAsKeepsTheFileName) {
+    startTitled(Language::English, "/d/a.dat");
+    documents.saveSucceeds = false;
+    dialogs.saveAnswers = {"/readonly/b.dat"};
+    trigger("mnuFileSaveAs");
+    EXPECT_EQ(dialogs.proposedNames, std::vector<std::string>{"/d/a.dat"});
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
+    EXPECT_EQ(state.doc.gFileName, "/d/a.dat");
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][File Name:a.dat]");
+}
+
+TEST_F(DocumentCommandsTest, OpenEditorsCommitBeforeSaveAndOpen) {
+    startTitled(Language::English, "/d/a.dat");
+    const int before = commits;
+    prompter.answers = {A::OK};
+    trigger("mnuFileSave");
+    EXPECT_GT(commits, before);
+    const int afterSave = commits;
+    trigger("mnuFileOpen");  // dialog cancelled: the editor stays open, its edit committed
+    EXPECT_GT(commits, afterSave);
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(DocumentCommandsTest, ExitAsksNothingEvenWhenModified) {
+    start(Language::English);
+    window->show();
+    documents.changed = true;
+    trigger("mnuFileExit");
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace tmk::test

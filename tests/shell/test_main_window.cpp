@@ -1,0 +1,213 @@
+// The main window driven as a user would: start-up in both languages,
+// captions, tree, status bar, view commands and child windows.
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "main_window_fixture.h"
+#include "shell/lang/menu_captions.h"
+
+namespace tmk::test {
+namespace {
+
+std::vector<std::string> TreeTexts(MainWindow& w) {
+    auto* tree = w.findChild<QTreeWidget*>("TreeView1");
+    std::vector<std::string> texts;
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    texts.push_back(root->text(0).toStdString());
+    for (int i = 0; i < root->childCount(); ++i) texts.push_back(root->child(i)->text(0).toStdString());
+    return texts;
+}
+
+std::string PanelText(MainWindow& w, int n) {
+    return w.findChild<QLabel*>(QString("Panel%1").arg(n))->text().toStdString();
+}
+
+void ClickTreeNode(MainWindow& w, const QString& text) {
+    auto* tree = w.findChild<QTreeWidget*>("TreeView1");
+    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    tree->scrollToItem(found.first());
+    const QRect r = tree->visualItemRect(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+TEST_F(MainWindowTest, StartsInEnglishWithCaptionsTreeAndStatus) {
+    start(Language::English);
+    window->show();
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][File Name:new.dat]");
+    EXPECT_EQ(PanelText(*window, 1), "");
+    EXPECT_EQ(PanelText(*window, 2), "TMK27P[476 - 477.995 MHz]");
+    EXPECT_EQ(PanelText(*window, 3), "COM3");
+    EXPECT_EQ(TreeTexts(*window),
+              (std::vector<std::string>{"TMK27P", "Channel Information", "Function Setup",
+                                        "Key Setting", "Radio Setting", "Embedded Message",
+                                        "Local Message"}));
+    for (const MenuCaption& c : kMenuCaptions)
+        EXPECT_EQ(window->action(c.item)->text().toStdString(), c.text.english) << c.name;
+    // The band "476 - 477.995 MHz" has neither DTMF nor the batch editor; no test mode.
+    EXPECT_FALSE(window->action(MenuItem::mnuDTMF)->isVisible());
+    EXPECT_FALSE(window->action(MenuItem::MnuBatch)->isVisible());
+    EXPECT_FALSE(window->action(MenuItem::mnuTestData)->isVisible());
+    // Tooltips carry the ampersand; the panel's close button reads 关闭 always.
+    auto tip = [&](const char* key) {
+        return window->findChild<QAction*>(QString::fromUtf8(key))->toolTip().toStdString();
+    };
+    EXPECT_EQ(tip("新建"), "&New");
+    EXPECT_EQ(tip("打开"), "&Open");
+    EXPECT_EQ(tip("保存"), "&Save");
+    EXPECT_EQ(tip("ReadRadio"), "&Read from Radio");
+    EXPECT_EQ(tip("CommSet"), "Set &COM");
+    EXPECT_EQ(tip("WriteRadio"), "&Write to Radio");
+    EXPECT_EQ(tip("About"), "&About TMK27P");
+    EXPECT_EQ(window->findChild<QToolButton*>("Toolbar1")->toolTip().toStdString(), "关闭");
+    // The channel grid opened once on the new document.
+    EXPECT_EQ(gridOpens, 1);
+    EXPECT_NE(window->findChildForm(kFrmCommChInfo), nullptr);
+}
+
+TEST_F(MainWindowTest, StartsInChineseWithCaptionsTreeAndStatus) {
+    start(Language::Chinese);
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][文件名:new.dat]");
+    EXPECT_EQ(PanelText(*window, 3), "通信口3");
+    EXPECT_EQ(TreeTexts(*window),
+              (std::vector<std::string>{"TMK27P", "信道信息(C)", "功能设定(O)", "键设置(K)",
+                                        "收音机设置(R)", "嵌入信息(M)", "本机信息(L)"}));
+    for (const MenuCaption& c : kMenuCaptions)
+        EXPECT_EQ(window->action(c.item)->text().toStdString(), c.text.chinese) << c.name;
+    EXPECT_EQ(window->findChild<QAction*>(QString::fromUtf8("新建"))->toolTip().toStdString(),
+              "新建(&N)");
+}
+
+TEST_F(MainWindowTest, TreeAndMenusFollowBandAndTestMode) {
+    struct Case {
+        const char* band;
+        bool testMode;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"476 - 477.995 MHz", false, {"N0", "N1", "N2", "N3", "N7", "N8", "N9"}},
+        {"476 - 477.995 MHz", true, {"N0", "N1", "N2", "N3", "N7", "N8", "N10", "N9"}},
+        {"400 - 480 MHz", false, {"N0", "N1", "N2", "N3", "N7", "N5", "N8", "N9"}},
+        {"400 - 480 MHz", true, {"N0", "N1", "N2", "N3", "N7", "N5", "N8", "N10", "N9"}},
+    };
+    for (const Case& c : cases) {
+        state.doc.gBandStr = c.band;
+        state.doc.gTestMode = c.testMode;
+        start(Language::English);
+        auto* tree = window->findChild<QTreeWidget*>("TreeView1");
+        std::vector<std::string> keys{"N0"};
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        EXPECT_TRUE(root->isExpanded());
+        for (int i = 0; i < root->childCount(); ++i)
+            keys.push_back(root->child(i)->data(0, Qt::UserRole).toString().toStdString());
+        EXPECT_EQ(keys, c.keys) << c.band << " " << c.testMode;
+        const bool outside476 = std::string(c.band) != "476 - 477.995 MHz";
+        EXPECT_EQ(window->action(MenuItem::mnuDTMF)->isVisible(), outside476);
+        EXPECT_EQ(window->action(MenuItem::MnuBatch)->isVisible(), outside476);
+        EXPECT_EQ(window->action(MenuItem::mnuTestData)->isVisible(), c.testMode);
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, TreeNodeOpensItsWindowOnceAndRootDoesNothing) {
+    start(Language::English);
+    window->show();
+    window->CloseCurAllWindows();
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(closes, 1);
+    ClickTreeNode(*window, "TMK27P");
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+    ClickTreeNode(*window, "Channel Information");
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(gridOpens, 2);
+    // A window that is open only gets the focus.
+    trigger("mnuChannelInfo");
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(gridOpens, 2);
+}
+
+TEST_F(MainWindowTest, ItemsWithoutTheirWindowOrCommandAreDisabled) {
+    start(Language::English);
+    for (MenuItem item : {MenuItem::mnuOptFeature, MenuItem::mnuKeyAssignm, MenuItem::mnuRadioSet,
+                          MenuItem::mnuEmbeddedMsg, MenuItem::mnuReadFromRadio,
+                          MenuItem::mnuWriteToRadio, MenuItem::mnuEMG, MenuItem::mnuComm})
+        EXPECT_FALSE(window->action(item)->isEnabled()) << MenuCaptionOf(item).name;
+    EXPECT_TRUE(window->action(MenuItem::mnuChannelInfo)->isEnabled());
+    int reads = 0;
+    window->setCommand(MenuItem::mnuReadFromRadio, [&] { ++reads; });
+    EXPECT_TRUE(window->action(MenuItem::mnuReadFromRadio)->isEnabled());
+    window->findChild<QAction*>("ReadRadio")->trigger();
+    trigger("mnuReadFromRadio");
+    EXPECT_EQ(reads, 2);
+    // Local Message from its tree node, once its command exists.
+    int infoReads = 0;
+    window->setCommand(MenuItem::mnuEMG, [&] { ++infoReads; });
+    window->show();
+    ClickTreeNode(*window, "Local Message");
+    EXPECT_EQ(infoReads, 1);
+}
+
+TEST_F(MainWindowTest, ViewCommandsAndPanelCloseButton) {
+    start(Language::English);
+    window->show();
+    auto* panel = window->findChild<QWidget*>("Picture1");
+    auto* toolbar = window->findChild<QToolBar*>("tbToolBar");
+    for (const char* name : {"mnuTreeView", "mnuViewToolbar", "mnuViewStatusBar"})
+        EXPECT_TRUE(window->findChild<QAction*>(name)->isChecked()) << name;
+
+    window->findChild<QToolButton*>("Toolbar1")->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(window->action(MenuItem::mnuTreeView)->isChecked());
+    trigger("mnuTreeView");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(window->action(MenuItem::mnuTreeView)->isChecked());
+
+    trigger("mnuViewToolbar");
+    EXPECT_FALSE(toolbar->isVisible());
+    trigger("mnuViewToolbar");
+    EXPECT_TRUE(toolbar->isVisible());
+    trigger("mnuViewStatusBar");
+    EXPECT_FALSE(window->statusBar()->isVisible());
+    trigger("mnuViewStatusBar");
+    EXPECT_TRUE(window->statusBar()->isVisible());
+
+    trigger("mnuCloseAll");
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
+    start(Language::English);
+    EXPECT_EQ(window->geometry(), QRect(100 / 15, 100 / 15, 14500 / 15, 10500 / 15));
+    window->show();
+    window->setGeometry(30, 40, 900, 600);
+    trigger("mnuFileExit");
+    EXPECT_EQ(store.values["MainLeft"], "450");
+    EXPECT_EQ(store.values["MainTop"], "600");
+    EXPECT_EQ(store.values["MainWidth"], "13500");
+    EXPECT_EQ(store.values["MainHeight"], "9000");
+    EXPECT_EQ(documents.settingSaves, 1);
+    window.reset();
+
+    store.values["MainLeft"] = "1500";
+    store.values["MainWidth"] = "wide";  // not a number: its default
+    start(Language::English);
+    EXPECT_EQ(window->geometry().x(), 100);
+    EXPECT_EQ(window->geometry().width(), 14500 / 15);
+    window->showMinimized();
+    window->close();
+    EXPECT_EQ(store.values["MainLeft"], "1500");
+}
+
+}  // namespace
+}  // namespace tmk::test
