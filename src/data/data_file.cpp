@@ -1,0 +1,146 @@
+#include "data/data_file.h"
+
+#include <optional>
+
+#include "data/band_rules.h"
+#include "data/channel_lookup.h"
+#include "data/dat_layout.h"
+#include "data/model_record.h"
+#include "platform/number_text.h"
+#include "platform/record_file.h"
+#include "shell/lang/messages.h"
+
+namespace tmk {
+
+namespace {
+
+void Tell(DataFileEnv& env, const LangText& text) {
+    env.prompter.ask(text(env.language), PromptButtons::OK);
+}
+
+// The record of a data file whose length was checked. A damaged channel count
+// is brought into 0..128 so that no later loop over the table runs past it.
+std::optional<RadioDataRec> ReadDataRecord(const std::string& path) {
+    const auto bytes = ReadRecord(path, kDataFileSize, Missing::Fail);
+    if (!bytes) return std::nullopt;
+    RadioDataRec data = DecodeDataFile(*bytes);
+    data.CHCount = static_cast<int16_t>(ValidCHCount(data));
+    return data;
+}
+
+// Length check of the default loads: exactly one record. Returns false when
+// the load must stop; `missing` tells the failure path from the length error.
+enum class Length { Ok, Wrong, Unreadable };
+Length CheckExactLength(const std::string& path) {
+    const auto length = FileLength(path);
+    if (!length) return Length::Unreadable;
+    return *length == kDataFileSize ? Length::Ok : Length::Wrong;
+}
+
+}  // namespace
+
+void DataToFileBuf(Document& doc) {
+    if (doc.gTestMode) doc.gTestDataFile = doc.gTestData;
+    StoreModelRecord(doc, doc.gRadioData.Model);
+    doc.gRadioDataFile = doc.gRadioData;
+}
+
+void FileBufToData(Document& doc) {
+    if (doc.gTestMode) doc.gTestData = doc.gTestDataFile;
+    doc.gRadioData = doc.gRadioDataFile;
+    SetModelFromFile(doc, doc.gRadioData.Model);
+}
+
+std::string BandCentreText(const Document& doc) {
+    return Format0_00000((doc.gBandLow + doc.gBandHigh) / 2);
+}
+
+bool OpenDataFile(DataFileEnv& env, const std::string& path) {
+    Document& doc = env.doc;
+    const auto length = FileLength(path);
+    if (length && *length < kDataFileSize) {
+        Tell(env, msg::gMsgFileVersion);
+        return false;
+    }
+    const auto record = length ? ReadDataRecord(path) : std::nullopt;
+    if (!record) {
+        Tell(env, msg::gMsgFileErr);
+        return false;
+    }
+    doc.gRadioDataFile = *record;
+    if (doc.gTestMode && env.testData) env.testData->LoadTestDataFile(path, doc.gTestDataFile);
+    FileBufToData(doc);
+    Apply476BandRules(doc);
+    doc.gFileName = path;
+    if (env.windows) {
+        env.windows->ShowChannelGrid();
+        env.windows->SetCaption();
+        env.windows->Change_Language();
+        env.windows->CascadeChildren();
+    }
+    doc.gIsNewFile = false;
+    return true;
+}
+
+bool SaveDataFile(DataFileEnv& env) {
+    Document& doc = env.doc;
+    const RadioDataRec savedBefore = doc.gRadioDataFile;
+    const TestDataBlock testBefore = doc.gTestDataFile;
+    DataToFileBuf(doc);
+    if (!WriteRecordAtomic(doc.gFileName, EncodeDataFile(doc.gRadioDataFile))) {
+        doc.gRadioDataFile = savedBefore;
+        doc.gTestDataFile = testBefore;
+        Tell(env, msg::gMsgFileErr);
+        return false;
+    }
+    bool ok = true;
+    if (doc.gTestMode && env.testData && !env.testData->SaveTestDataFile(doc.gFileName, doc.gTestDataFile)) {
+        // The record is saved; the test data is not, so it still counts as modified.
+        doc.gTestDataFile = testBefore;
+        ok = false;
+    }
+    doc.gIsNewFile = false;
+    if (env.windows) env.windows->SetCaption();
+    if (!ok) Tell(env, msg::gMsgFileErr);
+    return ok;
+}
+
+void LoadInitDataFile(DataFileEnv& env, const std::string& path) {
+    Document& doc = env.doc;
+    const Length length = CheckExactLength(path);
+    if (length == Length::Wrong) {
+        Tell(env, msg::gMsgFileVersion);
+        return;
+    }
+    const auto record = length == Length::Ok ? ReadDataRecord(path) : std::nullopt;
+    if (!record) {
+        DataToFileBuf(doc);
+        return;
+    }
+    doc.gRadioDataFile = *record;
+    if (doc.gTestMode && env.testData) env.testData->LoadTestDataFile(path, doc.gTestDataFile);
+    FileBufToData(doc);
+    Apply476BandRules(doc);
+}
+
+void LoadTemplateDataFile(DataFileEnv& env, const std::string& path, const SavedVfoBuilder& buildVfo) {
+    Document& doc = env.doc;
+    const Length length = CheckExactLength(path);
+    if (length == Length::Wrong) {
+        Tell(env, msg::gMsgFileVersion);
+        return;
+    }
+    const auto record = length == Length::Ok ? ReadDataRecord(path) : std::nullopt;
+    if (!record) {
+        DataToFileBuf(doc);
+        return;
+    }
+    doc.gRadioDataFile = *record;
+    StoreModelRecord(doc, doc.gRadioDataFile.Model);
+    doc.gRadioDataFile.CHCount = 0;
+    if (buildVfo) buildVfo(doc, BandCentreText(doc));
+    if (doc.gTestMode && env.testData) env.testData->LoadTestDataFile(path, doc.gTestDataFile);
+    FileBufToData(doc);
+}
+
+}  // namespace tmk

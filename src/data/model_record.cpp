@@ -1,0 +1,30 @@
+#include "data/model_record.h"
+
+#include "data/band_table.h"
+
+namespace tmk {
+
+void SetModelFromFile(Document& doc, const ModelRec& model) {
+    std::string_view code = model.ModelCode.view();
+    while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    doc.gModelCode = std::string(code);
+    doc.gBandStr = GetBandStr(model.BandIndex);
+    GetBandLimit(doc);
+}
+
+void StoreModelRecord(const Document& doc, ModelRec& model) {
+    model.ModelCode.assignWithNul(doc.gModelCode);
+    model.BandIndex = GetBandIndex(doc.gBandStr);
+}
+
+bool IsSafeModelCode(std::string_view code) {
+    if (code.empty() || code.size() > 5) return false;
+    for (char c : code) {
+        const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace tmk
