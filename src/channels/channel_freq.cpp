@@ -1,6 +1,5 @@
 #include "channels/channel_freq.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "data/fixed_text.h"
@@ -26,7 +25,9 @@ int64_t DivRoundHalfEven(int64_t value, int64_t divisor) {
     return negative ? -q : q;
 }
 
-int64_t BandEdge10Hz(double mhz) { return static_cast<int64_t>(std::nearbyint(mhz * 100000.0)); }
+// The band edges are held as MHz in a double; they are taken to 10 Hz units
+// once, halves to even.
+int64_t BandEdge10Hz(double mhz) { return static_cast<int64_t>(RoundHalfEven(mhz * 100000.0)); }
 
 }  // namespace
 
