@@ -38,6 +38,10 @@ constexpr bool Band476HasDuplex(int number) {
 }
 // Channels 22 and 23 never transmit and keep wide spacing.
 constexpr bool Band476IsTxInhibited(int number) { return number == 22 || number == 23; }
+// Channels 5 and 35: their tones cannot be edited.
+constexpr bool Band476TonesFixed(int number) { return number == 5 || number == 35; }
+// The channel editor cannot create channels 61, 62 and 63 (the grid can).
+constexpr bool Band476EditorMayCreate(int number) { return number < 61 || number > 63; }
 
 // Whether the document's band is "476 - 477.995 MHz".
 bool IsBand476(const Document& doc);

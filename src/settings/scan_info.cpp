@@ -1,7 +1,8 @@
 #include "settings/scan_info.h"
 
-#include <algorithm>
 #include <cstdlib>
+
+#include "data/channel_lookup.h"
 
 namespace tmk {
 
@@ -22,9 +23,7 @@ void InitScanInfo(RadioDataRec& data) {
 }
 
 void RefreshScanPriority(RadioDataRec& data) {
-    // A damaged count never reads past the table.
-    const int count = std::clamp<int>(data.CHCount, 0, kMaxChannels);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < ValidCHCount(data); ++i)
         if (data.CH[i].No == data.ScanInfo.PriorityCH) return;
     data.ScanInfo.PriorityCH = kNoPriorityCH;
 }

@@ -168,9 +168,11 @@ TEST(Band476Plan, AddsTheMissingChannelsInOrder) {
     EXPECT_EQ(TrimNullStr(f.ch(80).RxFre), "477.41250");
 }
 
-TEST(Band476Plan, DuplexAndTxInhibitChannels) {
+TEST(Band476Plan, ChannelsWithTheirOwnRules) {
     for (int n = 1; n <= 80; ++n) {
         EXPECT_EQ(Band476HasDuplex(n), (n <= 8) || (n >= 41 && n <= 48)) << n;
         EXPECT_EQ(Band476IsTxInhibited(n), n == 22 || n == 23) << n;
+        EXPECT_EQ(Band476TonesFixed(n), n == 5 || n == 35) << n;
+        EXPECT_EQ(Band476EditorMayCreate(n), n < 61 || n > 63) << n;
     }
 }
