@@ -1,0 +1,37 @@
+#include "shell/lang/lang_file.h"
+
+#include "platform/folders.h"
+#include "platform/profile_file.h"
+
+namespace tmk {
+namespace {
+
+constexpr std::size_t kMaxTextBytes = 254;
+
+// Cuts UTF-8 text to at most `max` bytes without splitting a character.
+std::string CutUtf8(std::string s, std::size_t max) {
+    if (s.size() <= max) return s;
+    std::size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    s.resize(end);
+    return s;
+}
+
+}  // namespace
+
+const char* LangSectionOf(int32_t number) {
+    if (number <= 8999) return "OTHER";
+    if (number <= 9999) return "Msg";
+    if (number < 30000) return "CHBatch";
+    return "Others";
+}
+
+std::string GetLangText(const Folders& folders, const std::string& languageFile, int32_t number) {
+    const ProfileFile file(folders.ProgramPath("language/" + languageFile));
+    std::string text = file.GetString(LangSectionOf(number), std::to_string(number));
+    text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
+                                                                   : text.find_first_not_of(' '));
+    return CutUtf8(std::move(text), kMaxTextBytes);
+}
+
+}  // namespace tmk

@@ -1,0 +1,30 @@
+#pragma once
+// The steps of TMK27P's start-up that decide program-wide state: the
+// language, the serial settings of language/mysetup.ini and the port check.
+#include <functional>
+
+#include "shell/app_state.h"
+
+namespace tmk {
+
+class ProfileFile;
+
+// The language, its text file, and the language the windows show first.
+void SetStartLanguage(AppState& state, bool systemIsSimplifiedChinese);
+
+// Reads section "language" of mysetup.ini: "IsFirstRun", "comPort",
+// "Handshaking", "StopBit", "MaxLinkTimers". A key that is missing, empty or
+// not a number keeps the state's value (first run, port 1, no handshaking,
+// one stop bit, 3 link words); numbers round to the nearest integer, a half
+// to the even neighbour; a link-word count below 1 is taken as 1.
+void ReadSerialSettings(AppState& state, const ProfileFile& mysetup);
+
+// A configured port that the system does not list is replaced by the first
+// listed port (0 when there is none).
+void CheckComPort(AppState& state, const std::function<bool(int)>& comPortExists,
+                  const std::function<int()>& firstComPort);
+
+// Writes "IsFirstRun" = "0" after a first run, and always "comPort".
+void WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup);
+
+}  // namespace tmk

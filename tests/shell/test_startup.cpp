@@ -1,0 +1,135 @@
+// Start-up's decisions: the language, the serial settings of mysetup.ini,
+// the port check and the write-back; and texts by number from the
+// language files.
+#include <gtest/gtest.h>
+
+#include "platform/folders.h"
+#include "platform/profile_file.h"
+#include "shell/lang/lang_file.h"
+#include "shell/startup.h"
+#include "support/temp_folder.h"
+
+namespace tmk::test {
+namespace {
+
+TEST(StartLanguage, ChineseLocaleStartsInChineseElseEnglish) {
+    AppState s;
+    SetStartLanguage(s, true);
+    EXPECT_EQ(s.gLanguage, Language::Chinese);
+    EXPECT_EQ(s.gStartLanguage, Language::Chinese);
+    EXPECT_EQ(s.gShowLanguage, Language::Chinese);
+    EXPECT_EQ(s.gLanguageFile, "chinese.ini");
+    SetStartLanguage(s, false);
+    EXPECT_EQ(s.gLanguage, Language::English);
+    EXPECT_EQ(s.gStartLanguage, Language::English);
+    EXPECT_EQ(s.gLanguageFile, "english.ini");
+}
+
+TEST(SerialSettings, ReadsConvertsAndDefaults) {
+    struct Case {
+        const char* file;
+        bool firstRun;
+        int port, handshaking, stopBits, maxLink;
+    };
+    const Case cases[] = {
+        {"[language]\r\nIsFirstRun=1\r\ncomPort=3\r\nHandshaking=2\r\nStopBit=2\r\nMaxLinkTimers=6\r\n",
+         true, 3, 2, 2, 6},
+        {"[Language]\r\nisfirstrun=False\r\nCOMPORT= 4.5 \r\nMaxLinkTimers=2.5\r\n", false, 4, 0, 1, 2},
+        {"[language]\r\nIsFirstRun=True\r\ncomPort=5.5\r\nMaxLinkTimers=0\r\n", true, 6, 0, 1, 1},
+        {"[language]\r\nIsFirstRun=0\r\ncomPort=COM7\r\nStopBit=\r\n", false, 1, 0, 1, 3},
+        {"", true, 1, 0, 1, 3},  // no file: first run, port 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder dir;
+        const std::string path = dir.write("language/mysetup.ini", c.file);
+        AppState s;
+        ReadSerialSettings(s, ProfileFile(path));
+        EXPECT_EQ(s.gIsFirstRun, c.firstRun);
+        EXPECT_EQ(s.gComPort, c.port);
+        EXPECT_EQ(s.gHandshaking, c.handshaking);
+        EXPECT_EQ(s.gStopBits, c.stopBits);
+        EXPECT_EQ(s.gMaxLinkTimers, c.maxLink);
+    }
+}
+
+TEST(SerialSettings, UnlistedPortIsReplacedByTheFirstListed) {
+    const std::vector<int> listed{3, 10};
+    auto exists = [&](int p) { return std::find(listed.begin(), listed.end(), p) != listed.end(); };
+    auto first = [&] { return listed.empty() ? 0 : listed.front(); };
+    AppState s;
+    s.gComPort = 10;
+    CheckComPort(s, exists, first);
+    EXPECT_EQ(s.gComPort, 10);
+    s.gComPort = 7;
+    CheckComPort(s, exists, first);
+    EXPECT_EQ(s.gComPort, 3);
+    s.gComPort = 7;
+    CheckComPort(s, [](int) { return false; }, [] { return 0; });
+    EXPECT_EQ(s.gComPort, 0);
+}
+
+TEST(SerialSettings, FirstRunIsClearedAndPortAlwaysWrittenBack) {
+    TempFolder dir;
+    const std::string path =
+        dir.write("mysetup.ini", "[language]\r\nIsFirstRun=1\r\ncomPort=7\r\nStopBit=1\r\n");
+    AppState s;
+    {
+        ProfileFile f(path);
+        ReadSerialSettings(s, f);
+        s.gComPort = 3;
+        WriteBackSerialSettings(s, f);
+    }
+    EXPECT_EQ(TempFolder::read(path), "[language]\r\nIsFirstRun=0\r\ncomPort=3\r\nStopBit=1\r\n");
+    s.gIsFirstRun = false;
+    ProfileFile again(path);
+    again.WriteString("language", "IsFirstRun", "5");  // left alone when not a first run
+    WriteBackSerialSettings(s, again);
+    EXPECT_EQ(ProfileFile(path).GetString("language", "IsFirstRun"), "5");
+    EXPECT_EQ(ProfileFile(path).GetString("language", "comPort"), "3");
+}
+
+TEST(LangText, SectionByNumber) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {-5, "OTHER"},    {0, "OTHER"},      {8999, "OTHER"},    {9000, "Msg"},   {9999, "Msg"},
+        {10000, "CHBatch"}, {29999, "CHBatch"}, {30000, "Others"}, {123456, "Others"},
+    };
+    for (const auto& [n, section] : cases) EXPECT_STREQ(LangSectionOf(n), section) << n;
+}
+
+TEST(LangText, ReadsTheCurrentLanguageFile) {
+    TempFolder dir;
+    const std::string longText(300, 'x');
+    std::string chineseLong;
+    for (int i = 0; i < 100; ++i) chineseLong += "中";  // 3 bytes each
+    dir.write("prog/language/english.ini",
+              "[OTHER]\r\n8999=  other\r\n[Msg]\r\n9000=msg first\r\n9999=msg last\r\n"
+              "[CHBatch]\r\n10000=batch\r\n29999=batch last\r\n29001=\r\n[Others]\r\n30000=others\r\n"
+              "31000=" + longText + "\r\n");
+    dir.write("prog/language/chinese.ini", "[CHBatch]\r\n29000=信道批量编辑\r\n29001=" + chineseLong + "\r\n");
+    const Folders folders(dir / "prog", dir / "settings");
+    const std::pair<int32_t, std::string> cases[] = {
+        {8999, "other"}, {9000, "msg first"}, {9999, "msg last"}, {10000, "batch"},
+        {29999, "batch last"}, {30000, "others"}, {29001, ""}, {12345, ""},
+    };
+    for (const auto& [n, text] : cases) EXPECT_EQ(GetLangText(folders, "english.ini", n), text) << n;
+    EXPECT_EQ(GetLangText(folders, "english.ini", 31000), std::string(254, 'x'));
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
+    // Cut to whole characters within 254 bytes: 84 characters of 3 bytes.
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29001), chineseLong.substr(0, 252));
+    EXPECT_EQ(GetLangText(folders, "missing.ini", 29000), "");
+}
+
+TEST(LangText, ShippedFilesHoldTheBatchEditorTexts) {
+    const char* share = std::getenv("TMK_SHARE_DIR");
+    const Folders folders(share ? share : TMK_TEST_SHARE_DIR, "");
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
+    EXPECT_EQ(GetLangText(folders, "english.ini", 29000), "Batch Channel Edit");
+    for (int32_t n : {15030, 15040, 15042, 15044, 15046, 29005, 29007, 29008, 29099}) {
+        EXPECT_NE(GetLangText(folders, "english.ini", n), "") << n;
+        EXPECT_NE(GetLangText(folders, "chinese.ini", n), "") << n;
+    }
+}
+
+}  // namespace
+}  // namespace tmk::test
