@@ -59,7 +59,6 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     : QWidget(parent), doc_(doc), language_(language), useOffsetTx_(useOffsetTx), prompter_(prompter),
       hooks_(std::move(hooks)) {
     setObjectName("frmCommChInfo");
-    setAttribute(Qt::WA_DeleteOnClose);
 
     MSFlexGrid1 = new QTableWidget(this);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
@@ -68,6 +67,19 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setContextMenuPolicy(Qt::NoContextMenu);
+    // The grid's own small font and rows, so that a whole frequency fits its
+    // column and a header may take two lines.
+    QFont gridFont = MSFlexGrid1->font();
+    gridFont.setPointSize(8);
+    MSFlexGrid1->setFont(gridFont);
+    MSFlexGrid1->horizontalHeader()->setFont(gridFont);
+    MSFlexGrid1->setTextElideMode(Qt::ElideNone);
+    MSFlexGrid1->setWordWrap(false);
+    MSFlexGrid1->setStyleSheet("QTableView::item { padding: 0px; }");
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Twips(255));
+    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(0);
+    MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    MSFlexGrid1->horizontalHeader()->setTextElideMode(Qt::ElideNone);
 
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
@@ -123,7 +135,7 @@ void ChannelGridWindow::ChangShowByLanguage() {
     }
     MSFlexGrid1->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < kColumns; ++c)
-        MSFlexGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
+        MSFlexGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter | Qt::TextWordWrap);
 
     // Column 0 and column 11 of rows 1 to 129, written once.
     for (int row = 1; row < kFullRows; ++row) {
