@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "data/band_rules.h"
+#include "data/band_table.h"
+#include "data/dat_layout.h"
+#include "data/data_compare.h"
+#include "shell/newdoc/new_document.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+using namespace tmk;
+using tmk::test::ScriptedPrompter;
+using tmk::test::TempFolder;
+
+namespace {
+
+struct NewDocumentTest : ::testing::Test {
+    TempFolder program, settings;
+    Folders folders{program.path(), settings.path()};
+    Document doc;
+    RadioInfoRec info;
+    ScriptedPrompter prompter;
+    int sessionResets = 0, viewResets = 0;
+    NewDocEnv env{doc, info, prompter, Language::English, folders, nullptr,
+                  CalendarDate{2026, 3, 7, "2026-03-07"},
+                  [this] { ++sessionResets; }, [this] { ++viewResets; }};
+
+    void setBand(const char* band) {
+        doc.gBandStr = band;
+        GetBandLimit(doc);
+    }
+    void writeInit(const std::string& name, const RadioDataRec& rec, std::string extra = {}) {
+        const auto b = EncodeDataFile(rec);
+        program.write("Init/" + name, std::string(b.begin(), b.end()) + extra);
+    }
+    static RadioDataRec FileRecord(int16_t band, int16_t count) {
+        RadioDataRec r;
+        r.Model.ModelCode = "RN572";
+        r.Model.BandIndex = band;
+        r.CHCount = count;
+        for (int i = 0; i < count; ++i) {
+            r.CH[static_cast<std::size_t>(i)].No = static_cast<int16_t>(i + 1);
+            r.CH[static_cast<std::size_t>(i)].Duplex = 2;
+            r.CH[static_cast<std::size_t>(i)].RxFre = "476.42500";
+        }
+        r.EmbMsg.Line1 = "from file";
+        r.VFO.RxFre = "477.00000";
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(NewDocumentTest, WithoutDefaultFilesTheBuiltInDefaults) {
+    setBand("136 - 174 MHz");
+    doc.gFileName = "old.dat";
+    doc.gIsNewFile = false;
+    doc.gRadioData.CH[5].No = 77;  // entries past the new table stay as they were
+    NewData(env);
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_EQ(doc.gFileName, "new.dat");
+    EXPECT_TRUE(doc.gIsNewFile);
+    EXPECT_EQ(sessionResets, 1);
+    EXPECT_EQ(viewResets, 1);
+    const RadioDataRec& d = doc.gRadioData;
+    EXPECT_EQ(d.CHCount, 1);
+    EXPECT_EQ(d.CH[0].No, 1);
+    EXPECT_EQ(TrimNullStr(d.CH[0].RxFre), "155.00000");
+    EXPECT_EQ(d.VFO.No, 0);
+    EXPECT_EQ(TrimNullStr(d.VFO.RxFre), "155.00000");
+    EXPECT_EQ(d.CH[5].No, 77);
+    EXPECT_EQ(d.OptFeat.SquelchLevel, 4);
+    EXPECT_EQ(d.OptFeat.VOXDelay, 30);
+    EXPECT_EQ(d.OptFeat.TailEliminator, 2);
+    EXPECT_EQ(d.OptFeat.WorkCH, 1);
+    EXPECT_EQ(d.OptFeat.StartDisplayChar.raw(), "Hello ");
+    EXPECT_EQ(d.KeyAssign.PF1Short, 4);
+    EXPECT_EQ(d.ScanInfo.LookBackA, 20);
+    EXPECT_EQ(d.DTMF.IntervalChar, 15);
+    EXPECT_EQ(d.DTMF.AutodialMemory[15].Code.raw(), std::string(16, ' '));
+    EXPECT_EQ(d.FleetSig.OwnFleet, 255);
+    EXPECT_EQ(d.FleetSig.TxDelay, 400);
+    EXPECT_EQ(d.EmbMsg.Line1.raw(), std::string("\0", 1) + std::string(31, ' '));
+    EXPECT_EQ(d.FM.FMCH[0].raw(), "88.80 ");
+    EXPECT_EQ(TrimNullStr(d.FM.FMCH[1]), "");
+    EXPECT_EQ(d.FM.ScanFre.raw(), "88.80 ");
+    EXPECT_EQ(doc.gRadioDataFile, doc.gRadioData);
+    EXPECT_TRUE(IsDataSame(doc));
+
+    EXPECT_EQ(info.SerialNo.raw(), "2026030700000001");
+    EXPECT_EQ(info.ProductDate.raw(), std::string("2026-03-07\0     ", 16));
+    EXPECT_EQ(info.MakeCode.raw(), "03-1-E-1");
+    EXPECT_EQ(info.UserCode.raw(), "001A");
+    EXPECT_EQ(info.BandIndex, 3);
+    EXPECT_EQ(info.Version, "V1.00");
+    EXPECT_EQ(info.AreaCode, "0595");
+    EXPECT_EQ(info.ModelCode, "RN572");
+    EXPECT_EQ(TrimNullStr(info.Seller), "");
+}
+
+TEST_F(NewDocumentTest, TheBandsDefaultFileWithTheBandRules) {
+    const RadioDataRec rec = FileRecord(4, 30);
+    writeInit("RN572_4.dat", rec);
+    writeInit("RN572_2.dat", FileRecord(2, 2));
+    setBand("476 - 477.995 MHz");
+    NewData(env);
+    EXPECT_TRUE(prompter.log.empty());
+    RadioDataRec expected = rec;
+    Apply476BandRules(expected);
+    EXPECT_EQ(doc.gRadioData, expected);
+    EXPECT_EQ(doc.gRadioDataFile, rec);
+    EXPECT_EQ(doc.gRadioData.CHCount, 30);
+    EXPECT_EQ(doc.gBandStr, "476 - 477.995 MHz");
+    EXPECT_TRUE(doc.gIsNewFile);
+}
+
+TEST_F(NewDocumentTest, OtherBandsFallBackToTheTemplate) {
+    writeInit("RN572_4.dat", FileRecord(4, 30));
+    setBand("400 - 480 MHz");
+    NewData(env);
+    EXPECT_TRUE(prompter.log.empty());
+    const RadioDataRec& d = doc.gRadioData;
+    EXPECT_EQ(d.CHCount, 0);
+    EXPECT_EQ(d.Model.BandIndex, 2);
+    EXPECT_EQ(d.Model.ModelCode.raw(), "RN572");
+    EXPECT_EQ(TrimNullStr(d.VFO.RxFre), "440.00000");
+    EXPECT_EQ(TrimNullStr(d.EmbMsg.Line1), "from file");
+    EXPECT_EQ(doc.gBandStr, "400 - 480 MHz");
+    EXPECT_EQ(doc.gRadioDataFile, doc.gRadioData);
+
+    // A model code that may not become a file name never names a file.
+    writeInit("x_2.dat", FileRecord(2, 5));
+    doc.gModelCode = "../x";
+    EXPECT_EQ(InitFileName(doc), "");
+    NewData(env);
+    EXPECT_EQ(doc.gRadioData.CHCount, 0);
+}
+
+TEST_F(NewDocumentTest, WrongLengthDefaultFileIsReported) {
+    writeInit("RN572_0.dat", FileRecord(0, 3), "extra");
+    setBand("136 - 174 MHz");
+    NewData(env);
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"file version error."}));
+    EXPECT_EQ(doc.gRadioData.CHCount, 1);  // the built-in defaults stay
+}
