@@ -1,0 +1,136 @@
+#include "sim_radio.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tmk::sim {
+namespace {
+
+constexpr uint8_t kAck = 0x06;
+constexpr uint8_t kProgram[] = {'P', 'R', 'O', 'G', 'R', 'A', 'M'};
+constexpr int kTestDataAddr = 0x1C10;
+constexpr int kPassWordAddr = 0x1A4C;
+
+}  // namespace
+
+SimRadio::SimRadio() {
+    for (int i = 0; i < kMemorySize; ++i) memory[i] = static_cast<uint8_t>((i * 7 + (i >> 8)) & 0xFF);
+    setPassWord("");
+}
+
+void SimRadio::setPassWord(const std::string& password) {
+    for (int i = 0; i < 4; ++i)
+        memory[kPassWordAddr + i] = i < static_cast<int>(password.size()) ? static_cast<uint8_t>(password[i]) : 0xFF;
+}
+
+void SimRadio::reply(std::vector<Piece>& out, Bytes bytes, bool dataReply) {
+    if (silent()) return;
+    if (dataReply && at(faults.wrongAddrAt)) bytes[2] = static_cast<uint8_t>(bytes[2] + 0x10);
+    if (dataReply && at(faults.wrongLenAt)) bytes[3] = static_cast<uint8_t>(bytes[3] ^ 0x50);
+    if (at(faults.garbageAt)) {
+        for (auto& b : bytes) {
+            noise_ = noise_ * 1103515245u + 12345u;
+            b = static_cast<uint8_t>(0x80 | (noise_ >> 16));
+        }
+    }
+    if (at(faults.extraAt)) bytes.insert(bytes.end(), {0x06, 0x57, 0x00});
+    const int delay = at(faults.lateAt) ? faults.lateMs : 0;
+    if (faults.chunk <= 0 || static_cast<int>(bytes.size()) <= faults.chunk) {
+        out.push_back({std::move(bytes), delay});
+        return;
+    }
+    for (std::size_t i = 0; i < bytes.size(); i += static_cast<std::size_t>(faults.chunk)) {
+        const std::size_t n = std::min(bytes.size() - i, static_cast<std::size_t>(faults.chunk));
+        out.push_back({Bytes(bytes.begin() + i, bytes.begin() + i + n), i == 0 ? delay : faults.chunkGapMs});
+    }
+}
+
+void SimRadio::frameDone(std::vector<Piece>&) {
+    if (at(faults.closeAt)) dead_ = true;
+}
+
+std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
+    std::vector<Piece> out;
+    for (std::size_t k = 0; k < size && !dead_; ++k) {
+        pending_.push_back(data[k]);
+        const uint8_t first = pending_[0];
+        // The link word, in any mode.
+        if (first == 'P') {
+            const std::size_t n = pending_.size();
+            if (pending_[n - 1] != kProgram[n - 1]) {
+                pending_.clear();
+                continue;
+            }
+            if (n < sizeof kProgram) continue;
+            pending_.clear();
+            ++frames_;
+            programming_ = true;
+            reply(out, {kAck}, false);
+            frameDone(out);
+            continue;
+        }
+        if (!programming_) {
+            pending_.clear();
+            continue;
+        }
+        if (first == kAck || first == 0x02 || first == 'E') {
+            pending_.clear();
+            ++frames_;
+            if (first == kAck) {
+                reply(out, {kAck}, false);
+            } else if (first == 0x02) {
+                Bytes r(14, 0);
+                r[0] = 'P';
+                for (int i = 0; i < 5; ++i)
+                    r[1 + i] = i < static_cast<int>(identity.model.size()) ? static_cast<uint8_t>(identity.model[i]) : 0;
+                r[6] = identity.band;
+                r[7] = 0x01;
+                for (int i = 0; i < 4; ++i)
+                    r[8 + i] = i < static_cast<int>(identity.version.size()) ? static_cast<uint8_t>(identity.version[i]) : 0;
+                r[12] = 0x20;
+                r[13] = 0x26;
+                reply(out, std::move(r), false);
+            } else {
+                ++ended_;
+                programming_ = false;
+                if (!faults.noEndAck) reply(out, {kAck}, false);
+            }
+            frameDone(out);
+            continue;
+        }
+        if (first == 'R' || first == 'W') {
+            if (pending_.size() < 4) continue;
+            const int addr = (pending_[1] << 8) | pending_[2];
+            const int len = pending_[3];
+            if (first == 'W' && pending_.size() < static_cast<std::size_t>(4 + len)) continue;
+            ++frames_;
+            accesses_.push_back({static_cast<char>(first), addr, len});
+            if (first == 'R') {
+                Bytes r{'W', pending_[1], pending_[2], pending_[3]};
+                for (int i = 0; i < len; ++i) {
+                    const int a = addr + i;
+                    uint8_t b = 0;
+                    if (a >= kTestDataAddr && a < kTestDataAddr + 16) b = testData[a - kTestDataAddr];
+                    else if (a >= 0 && a < kMemorySize) b = memory[a];
+                    r.push_back(b);
+                }
+                pending_.clear();
+                reply(out, std::move(r), true);
+            } else {
+                for (int i = 0; i < len; ++i) {
+                    const int a = addr + i;
+                    if (a >= kTestDataAddr && a < kTestDataAddr + 16) testData[a - kTestDataAddr] = pending_[4 + i];
+                    else if (a >= 0 && a < kMemorySize) memory[a] = pending_[4 + i];
+                }
+                pending_.clear();
+                reply(out, {kAck}, false);
+            }
+            frameDone(out);
+            continue;
+        }
+        pending_.clear();  // a byte the radio does not know
+    }
+    return out;
+}
+
+}  // namespace tmk::sim

@@ -1,0 +1,86 @@
+#pragma once
+// The radio as the programming cable sees it: a 7,168-byte memory plus the
+// 16 test-data bytes, answering every frame of the programming protocol, with
+// switches that make it misbehave. No I/O here: bytes go in, replies come out
+// with the delay after which they are to be sent. The pseudo-terminal tool and
+// the engine's tests both drive it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tmk::sim {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Faults {
+    // Frame numbers count the PC's frames from 1 (the first link word is 1).
+    // 0 switches a fault off; -1 applies it to every frame.
+    int silentAt = 0;      // no reply
+    int silentUntil = 0;   // silent from silentAt up to this frame as well
+    int lateAt = 0;        // reply after lateMs
+    int lateMs = 400;
+    int wrongAddrAt = 0;   // a data reply names the next block's address
+    int wrongLenAt = 0;    // a data reply carries another length byte
+    int garbageAt = 0;     // the reply's bytes replaced by noise of the same length
+    int extraAt = 0;       // three more bytes after the reply
+    int closeAt = 0;       // the line goes dead after this frame (the tool closes it)
+    int chunk = 0;         // replies split into pieces of this many bytes (0: whole)
+    int chunkGapMs = 2;    // pause between the pieces
+    bool noEndAck = false; // the end command is not acknowledged
+};
+
+struct Identity {
+    std::string model = "RN572";  // 5 characters
+    uint8_t band = 4;
+    std::string version = "V300"; // 4 characters
+};
+
+struct Piece {
+    Bytes bytes;
+    int delayMs = 0;  // after the request's last byte (pieces of one reply add up)
+};
+
+class SimRadio {
+public:
+    static constexpr int kMemorySize = 0x1C00;
+
+    SimRadio();
+
+    std::array<uint8_t, kMemorySize> memory{};
+    std::array<uint8_t, 16> testData{};
+    Identity identity;
+    Faults faults;
+
+    // Sets the password bytes at 0x1A4C-0x1A4F (up to 4 characters, 0xFF after).
+    void setPassWord(const std::string& password);
+
+    // Takes bytes from the line; returns the pieces of the replies they caused.
+    std::vector<Piece> feed(const uint8_t* data, std::size_t size);
+
+    int framesReceived() const { return frames_; }
+    bool dead() const { return dead_; }          // closeAt reached
+    int sessionsEnded() const { return ended_; }  // end commands received
+    // Addresses and lengths of the block requests and writes, in order.
+    struct Access { char kind; int addr; int len; };
+    const std::vector<Access>& accesses() const { return accesses_; }
+    void clearAccesses() { accesses_.clear(); }
+
+private:
+    void reply(std::vector<Piece>& out, Bytes bytes, bool dataReply);
+    void frameDone(std::vector<Piece>& out);
+    bool at(int which) const { return which == -1 || (which > 0 && which == frames_); }
+    bool silent() const {
+        return at(faults.silentAt) || (faults.silentAt > 0 && frames_ >= faults.silentAt && frames_ <= faults.silentUntil);
+    }
+
+    Bytes pending_;
+    bool programming_ = false;
+    int frames_ = 0;
+    int ended_ = 0;
+    bool dead_ = false;
+    uint32_t noise_ = 12345;
+    std::vector<Access> accesses_;
+};
+
+}  // namespace tmk::sim
