@@ -30,7 +30,6 @@ LanguageDialog::LanguageDialog(AppState& state, QWidget* parent)
     ok->setDefault(true);
     auto* cancel = new QPushButton;
     cancel->setObjectName("Command2");
-    SetCommandCaption(this, lang);
     connect(ok, &QPushButton::clicked, this, [this] { onOK(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -43,6 +42,7 @@ LanguageDialog::LanguageDialog(AppState& state, QWidget* parent)
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    SetCommandCaption(this, lang);
     EnterMovesFocus(this);
 }
 

@@ -26,6 +26,7 @@
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/editor_window.h"
 #include "shell/ui/language_dialog.h"
+#include "shell/ui/model_info_dialog.h"
 
 namespace tmk {
 namespace {
@@ -445,6 +446,9 @@ void MainWindow::openLanguageDialog() {
 
 void MainWindow::openModelInfoDialog() {
     CloseCurAllWindows();
+    ModelInfoDialog dlg(state_, prompter_, this);
+    dlg.exec();
+    if (dlg.newDocumentNeeded()) LoadNewDoc(false);
 }
 
 void MainWindow::openAbout() {

@@ -1,0 +1,246 @@
+// The language, model and band, and About dialogs, opened from the main
+// window's menus and answered as a user would.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "main_window_fixture.h"
+
+namespace tmk::test {
+namespace {
+
+// Runs `act` on the modal dialog once it is shown.
+void WhenModal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        act(w);
+    });
+}
+
+std::vector<std::string> Items(QComboBox* c) {
+    std::vector<std::string> items;
+    for (int i = 0; i < c->count(); ++i) items.push_back(c->itemText(i).toStdString());
+    return items;
+}
+
+std::string Text(QWidget* dlg, const char* name) {
+    if (auto* l = dlg->findChild<QLabel*>(name)) return l->text().toStdString();
+    if (auto* b = dlg->findChild<QPushButton*>(name)) return b->text().toStdString();
+    ADD_FAILURE() << name;
+    return {};
+}
+
+void Choose(QWidget* dlg, const char* combo, const char* text) {
+    auto* c = dlg->findChild<QComboBox*>(combo);
+    c->setCurrentIndex(c->findText(QString::fromUtf8(text)));
+}
+
+void Click(QWidget* dlg, const char* button) { dlg->findChild<QPushButton*>(button)->click(); }
+
+using DialogsTest = MainWindowTest;
+
+TEST_F(DialogsTest, LanguageDialogAfterChineseStartSwitchesToEnglishAndBack) {
+    start(Language::Chinese);
+    window->show();
+    const int grids = gridOpens;
+    WhenModal([](QWidget* dlg) {
+        EXPECT_EQ(dlg->objectName(), "FrmSetLanguage");
+        EXPECT_EQ(dlg->windowTitle().toStdString(), "语言设置");
+        EXPECT_EQ(Text(dlg, "Label1"), "语言选择");
+        EXPECT_EQ(Text(dlg, "Command1"), "确定(&O)");
+        EXPECT_EQ(Text(dlg, "Command2"), "取消(&C)");
+        auto* combo = dlg->findChild<QComboBox*>("Combo1");
+        EXPECT_EQ(Items(combo), (std::vector<std::string>{"英语", "中文"}));
+        EXPECT_EQ(combo->currentText().toStdString(), "中文");
+        Choose(dlg, "Combo1", "英语");
+        Click(dlg, "Command1");
+    });
+    trigger("mnuLanguage");
+    EXPECT_EQ(state.gLanguage, Language::English);
+    EXPECT_EQ(state.gShowLanguage, Language::English);
+    EXPECT_EQ(state.gLanguageFile, "english.ini");
+    EXPECT_EQ(window->action(MenuItem::mnuFile)->text().toStdString(), "&File");
+    EXPECT_EQ(window->findChild<QAction*>(QString::fromUtf8("保存"))->toolTip().toStdString(), "&Save");
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "TMK27P[TMK27P:476 - 477.995 MHz][File Name:new.dat]");
+    EXPECT_EQ(window->findChild<QLabel*>("Panel3")->text().toStdString(), "COM3");
+    auto* root = window->findChild<QTreeWidget*>("TreeView1")->topLevelItem(0);
+    EXPECT_EQ(root->child(root->childCount() - 1)->text(0).toStdString(), "Local Message");
+    EXPECT_EQ(gridOpens, grids + 1);  // editor windows closed, the grid reopened
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    // A message box after the switch speaks English.
+    prompter.answers = {PromptAnswer::Cancel};
+    trigger("mnuFileNew");
+    EXPECT_EQ(prompter.log.back().text, "All data will be cleared.");
+
+    WhenModal([](QWidget* dlg) {
+        EXPECT_EQ(dlg->windowTitle().toStdString(), "Set Language");
+        auto* combo = dlg->findChild<QComboBox*>("Combo1");
+        EXPECT_EQ(Items(combo), (std::vector<std::string>{"English", "Chinese"}));
+        EXPECT_EQ(combo->currentText().toStdString(), "English");
+        Choose(dlg, "Combo1", "Chinese");
+        Click(dlg, "Command1");
+    });
+    trigger("mnuLanguage");
+    EXPECT_EQ(state.gLanguage, Language::Chinese);
+    EXPECT_EQ(state.gLanguageFile, "chinese.ini");
+    EXPECT_EQ(window->action(MenuItem::mnuFile)->text().toStdString(), "文件&F");
+    EXPECT_EQ(window->findChild<QLabel*>("Panel3")->text().toStdString(), "通信口3");
+    EXPECT_EQ(gridOpens, grids + 2);
+}
+
+TEST_F(DialogsTest, LanguageDialogKeepsWindowsWithoutAChange) {
+    struct Case {
+        Language start;
+        const char* button;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {Language::English, "Command1", {"English"}},
+        {Language::Chinese, "Command1", {"英语", "中文"}},
+        {Language::Chinese, "Command2", {"英语", "中文"}},
+    };
+    for (const Case& c : cases) {
+        start(c.start);
+        window->show();
+        const int grids = gridOpens;
+        const std::vector<std::string> expected = c.items;
+        const char* button = c.button;
+        WhenModal([expected, button](QWidget* dlg) {
+            EXPECT_EQ(Items(dlg->findChild<QComboBox*>("Combo1")), expected);
+            Click(dlg, button);
+        });
+        trigger("mnuLanguage");
+        EXPECT_EQ(state.gLanguage, c.start);
+        EXPECT_EQ(gridOpens, grids);
+        EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
+        window.reset();
+    }
+}
+
+TEST_F(DialogsTest, ModelInfoSameBandClosesWithoutQuestion) {
+    start(Language::English);
+    window->show();
+    const int built = documents.newData;
+    WhenModal([](QWidget* dlg) {
+        EXPECT_EQ(dlg->windowTitle().toStdString(), "Model Information");
+        EXPECT_EQ(Text(dlg, "Label1_0"), "Model");
+        EXPECT_EQ(Text(dlg, "Label1_1"), "Frequency");
+        EXPECT_EQ(Text(dlg, "Command1"), "&OK");
+        EXPECT_EQ(Text(dlg, "Command2"), "&Cancel");
+        EXPECT_EQ(Items(dlg->findChild<QComboBox*>("Combo1")), std::vector<std::string>{"TMK27P"});
+        auto* bands = dlg->findChild<QComboBox*>("Combo2");
+        EXPECT_EQ(Items(bands), (std::vector<std::string>{"400 - 480 MHz", "476 - 477.995 MHz"}));
+        EXPECT_EQ(bands->currentText().toStdString(), "476 - 477.995 MHz");
+        Click(dlg, "Command1");
+    });
+    trigger("mnuModelInfo");
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_EQ(documents.newData, built);
+    // The editor windows were closed for the dialog and stay closed.
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(DialogsTest, ModelInfoBandChangeWarnsAndBuildsANewDocument) {
+    const struct {
+        Language lang;
+        const char* question;
+        const char* title;
+    } cases[] = {
+        {Language::English, "Frequency data will be cleared.", "Warning"},
+        {Language::Chinese, "频率数据将被清除。", "警告"},
+    };
+    for (const auto& c : cases) {
+        state.doc.gBandStr = "476 - 477.995 MHz";
+        prompter.log.clear();
+        start(c.lang);
+        window->show();
+        const int built = documents.newData;
+        auto choose400 = [](QWidget* dlg) {
+            Choose(dlg, "Combo2", "400 - 480 MHz");
+            Click(dlg, "Command1");
+        };
+        prompter.answers = {PromptAnswer::Cancel};
+        WhenModal(choose400);
+        trigger("mnuModelInfo");
+        ASSERT_EQ(prompter.log.size(), 1u);
+        EXPECT_EQ(prompter.log[0].text, c.question);
+        EXPECT_EQ(prompter.log[0].title, c.title);
+        EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OKCancel);
+        EXPECT_EQ(prompter.log[0].icon, PromptIcon::Warning);
+        EXPECT_EQ(state.doc.gBandStr, "476 - 477.995 MHz");
+        EXPECT_EQ(documents.newData, built);
+
+        prompter.answers = {PromptAnswer::OK};
+        WhenModal(choose400);
+        trigger("mnuModelInfo");
+        EXPECT_EQ(state.doc.gBandStr, "400 - 480 MHz");
+        EXPECT_EQ(state.doc.gRadioData.Model.BandIndex, 2);
+        EXPECT_EQ(state.doc.gRadioData.Model.ModelCode.raw(), "RN572");
+        EXPECT_DOUBLE_EQ(state.doc.gBandLow, 400);
+        EXPECT_DOUBLE_EQ(state.doc.gBandHigh, 480);
+        EXPECT_EQ(documents.newData, built + 1);
+        EXPECT_TRUE(window->action(MenuItem::mnuDTMF)->isVisible());
+        auto* root = window->findChild<QTreeWidget*>("TreeView1")->topLevelItem(0);
+        EXPECT_EQ(root->child(4)->data(0, Qt::UserRole).toString().toStdString(), "N5");
+        EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);  // the grid on the new document
+        window.reset();
+    }
+}
+
+TEST_F(DialogsTest, ModelInfoWithABandFromAFileOffersTheFirstBand) {
+    start(Language::English);
+    state.doc.gBandStr = "136 - 174 MHz";
+    prompter.answers = {PromptAnswer::Cancel};
+    WhenModal([](QWidget* dlg) {
+        EXPECT_EQ(dlg->findChild<QComboBox*>("Combo2")->currentText().toStdString(), "400 - 480 MHz");
+        Click(dlg, "Command1");
+    });
+    trigger("mnuModelInfo");
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Frequency data will be cleared."});
+}
+
+TEST_F(DialogsTest, AboutWindowOfEachLanguage) {
+    start(Language::English);
+    WhenModal([](QWidget* dlg) {
+        EXPECT_EQ(dlg->objectName(), "FrmAbout2");
+        EXPECT_EQ(dlg->windowTitle().toStdString(), "About TMK27P");
+        EXPECT_EQ(Text(dlg, "lblTitle"), "TMK27P");
+        EXPECT_EQ(Text(dlg, "lblVersion"), "Version 3.0.1");
+        EXPECT_EQ(Text(dlg, "lblDescription"), "TMK27P RADIO PROGRAMMING SOFTWARE");
+        EXPECT_EQ(Text(dlg, "Label1"), "FOR TMK27P");
+        EXPECT_EQ(Text(dlg, "cmdOK"), "&OK");
+        EXPECT_EQ(dlg->findChild<QPushButton*>("cmdSysInfo"), nullptr);
+        Click(dlg, "cmdOK");
+    });
+    window->findChild<QAction*>("About")->trigger();
+    window.reset();
+
+    start(Language::Chinese);
+    WhenModal([this](QWidget* dlg) {
+        EXPECT_EQ(dlg->objectName(), "frmAbout");
+        EXPECT_EQ(dlg->windowTitle().toStdString(), "关于 TMK27P");
+        EXPECT_EQ(Text(dlg, "lblVersion"), "版本 3.0.1");
+        EXPECT_EQ(Text(dlg, "lblDescription"), "TMK27P 对讲机编程软件 ");
+        EXPECT_EQ(Text(dlg, "Label1"), "用于 TMK27P 机型");
+        EXPECT_EQ(Text(dlg, "cmdOK"), "确定(&O)");
+        EXPECT_EQ(Text(dlg, "cmdSysInfo"), "系统信息(&S)...");
+        Click(dlg, "cmdSysInfo");
+        EXPECT_EQ(prompter.texts(), std::vector<std::string>{"此时系统信息不可用"});
+        EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OK);
+        EXPECT_TRUE(dlg->isVisible());
+        Click(dlg, "cmdOK");
+    });
+    trigger("mnuHelpAbout");
+}
+
+}  // namespace
+}  // namespace tmk::test
