@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/document.h"
+#include "data/setting_records.h"
 #include "shell/lang/lang_text.h"
 
 namespace tmk {
@@ -29,6 +30,9 @@ struct AppState {
     int16_t gHandshaking = 0;
     int16_t gStopBits = 1;
     int16_t gMaxLinkTimers = 3;
+
+    SettingRec gSetting;  // Setting.ini: radio feature flags learnt from radios
+    HabitRec gHabit;      // Habit.ini: the user's habits
 
     void setLanguage(Language lang) {
         gLanguage = lang;

@@ -1,7 +1,7 @@
 #include "shell/document_commands.h"
 
 #include "shell/lang/messages.h"
-#include "shell/main_view.h"
+#include "data/text_helpers.h"
 
 namespace tmk {
 
@@ -45,7 +45,7 @@ void DocumentCommands::OpenDocument() {
 
 bool DocumentCommands::Save() {
     if (doc_.gIsNewFile) return SaveAs();
-    const std::string question = "\"" + FileTitleOf(doc_.gFileName) + "\"" +
+    const std::string question = "\"" + GetFileTitle(doc_.gFileName) + "\"" +
                                  msg::gMsgOverwrite(language_);
     if (prompter_.ask(question, PromptButtons::OKCancel, PromptIcon::Question) !=
         PromptAnswer::OK)

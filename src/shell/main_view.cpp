@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/text_helpers.h"
 #include "platform/settings_store.h"
 #include "shell/lang/messages.h"
 
@@ -20,14 +21,9 @@ int ReadTwips(const SettingsStore& store, const char* key, int def) {
 
 }  // namespace
 
-std::string FileTitleOf(const std::string& path) {
-    const auto pos = path.find_last_of("/\\");
-    return pos == std::string::npos ? path : path.substr(pos + 1);
-}
-
 std::string MainCaption(const Document& doc, Language lang) {
     return std::string(kProgramTitle) + "[" + doc.gModelName + ":" + doc.gBandStr + "][" +
-           msg::gCapFileName(lang) + ":" + FileTitleOf(doc.gFileName) + "]";
+           msg::gCapFileName(lang) + ":" + GetFileTitle(doc.gFileName) + "]";
 }
 
 std::string ModelBandPanel(const Document& doc) {
@@ -53,9 +49,7 @@ std::vector<TreeNode> TreeNodes(const std::string& bandStr, bool testMode) {
 }
 
 std::string TreeText(MenuItem item, Language lang) {
-    std::string s = MenuCaptionOf(item).text(lang);
-    std::erase(s, '&');
-    return s;
+    return DelStrAll(MenuCaptionOf(item).text(lang), "&");
 }
 
 Placement ReadPlacement(const SettingsStore& store) {

@@ -15,9 +15,6 @@ class SettingsStore;
 
 inline constexpr const char* kProgramTitle = "TMK27P";
 
-// The part of a path after its last folder separator.
-std::string FileTitleOf(const std::string& path);
-
 // "TMK27P[TMK27P:476 - 477.995 MHz][File Name:new.dat]".
 std::string MainCaption(const Document& doc, Language lang);
 // Status panel 2: "TMK27P[476 - 477.995 MHz]".

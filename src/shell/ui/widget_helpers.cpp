@@ -8,43 +8,47 @@
 #include <QLineEdit>
 #include <QObject>
 
-#include <cmath>
-
+#include "data/list_helpers.h"
 #include "shell/lang/messages.h"
 
 namespace tmk {
 
+namespace {
+
+ListItems ItemsOf(const QComboBox* list) {
+    ListItems items;
+    items.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+    return items;
+}
+
+}  // namespace
+
 QString FindComboItem(const QComboBox* list, const QString& text) {
-    if (list->count() == 0) return {};
-    const int i = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return list->itemText(i >= 0 ? i : 0);
+    return QString::fromStdString(FindComboItem(ItemsOf(list), text.toStdString()));
 }
 
 void SetComboText(QComboBox* list, const QString& text) {
-    if (list->count() == 0) {
-        list->setCurrentIndex(-1);
-        return;
-    }
-    const int i = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    list->setCurrentIndex(i >= 0 ? i : 0);
+    list->setCurrentIndex(SetComboTextIndex(ItemsOf(list), text.toStdString()));
 }
 
 QString GetComboItem(const QComboBox* list, int index) {
-    if (list->count() == 0) return {};
-    return list->itemText(index >= 0 && index < list->count() ? index : 0);
+    return QString::fromStdString(GetComboItem(ItemsOf(list), index));
 }
 
 int GetComboValue(const QComboBox* list, int defaultValue) {
-    if (list->currentIndex() < 0) return defaultValue;
-    bool ok = false;
-    const double v = list->currentText().trimmed().toDouble(&ok);  // C locale: "." only
-    if (!ok) return defaultValue;
-    return static_cast<int>(std::nearbyint(v));
+    return GetComboValue(list->currentText().toStdString(), list->currentIndex(),
+                         static_cast<int16_t>(defaultValue));
 }
 
 void CopyComboList(const QComboBox* source, QComboBox* target) {
     target->clear();
     for (int i = 0; i < source->count(); ++i) target->addItem(source->itemText(i));
+}
+
+void SetCHComboList(QComboBox* list, const RadioDataRec& data) {
+    list->clear();
+    for (const std::string& item : SetCHComboList(data)) list->addItem(QString::fromStdString(item));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // boxes that show no context menu.
 #include <QString>
 
+#include "data/radio_data.h"
 #include "shell/lang/lang_text.h"
 
 class QComboBox;
@@ -21,6 +22,8 @@ QString GetComboItem(const QComboBox* list, int index);
 int GetComboValue(const QComboBox* list, int defaultValue);
 // Gives the target the source's items in the same order.
 void CopyComboList(const QComboBox* source, QComboBox* target);
+// The numbers of the channels of the table, ascending.
+void SetCHComboList(QComboBox* list, const RadioDataRec& data);
 
 // Button captions from the shared texts, found on the window by name:
 // "CommandClose"; "CommandOK" and "CommandCancel"; "Command1" and "Command2".
