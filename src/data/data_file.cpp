@@ -28,15 +28,6 @@ std::optional<RadioDataRec> ReadDataRecord(const std::string& path) {
     return data;
 }
 
-// Length check of the default loads: exactly one record. Returns false when
-// the load must stop; `missing` tells the failure path from the length error.
-enum class Length { Ok, Wrong, Unreadable };
-Length CheckExactLength(const std::string& path) {
-    const auto length = FileLength(path);
-    if (!length) return Length::Unreadable;
-    return *length == kDataFileSize ? Length::Ok : Length::Wrong;
-}
-
 }  // namespace
 
 void DataToFileBuf(Document& doc) {
@@ -105,18 +96,28 @@ bool SaveDataFile(DataFileEnv& env) {
     return ok;
 }
 
+namespace {
+
+// The record of a default file or the template. A file that is not exactly
+// one record long gives "file version error." and nullopt; a missing or
+// unreadable one makes the saved copy the working copy and gives nullopt.
+std::optional<RadioDataRec> ReadDefaultFile(DataFileEnv& env, const std::string& path) {
+    const auto length = FileLength(path);
+    if (length && *length != kDataFileSize) {
+        Tell(env, msg::gMsgFileVersion);
+        return std::nullopt;
+    }
+    auto record = length ? ReadDataRecord(path) : std::nullopt;
+    if (!record) DataToFileBuf(env.doc);
+    return record;
+}
+
+}  // namespace
+
 void LoadInitDataFile(DataFileEnv& env, const std::string& path) {
     Document& doc = env.doc;
-    const Length length = CheckExactLength(path);
-    if (length == Length::Wrong) {
-        Tell(env, msg::gMsgFileVersion);
-        return;
-    }
-    const auto record = length == Length::Ok ? ReadDataRecord(path) : std::nullopt;
-    if (!record) {
-        DataToFileBuf(doc);
-        return;
-    }
+    const auto record = ReadDefaultFile(env, path);
+    if (!record) return;
     doc.gRadioDataFile = *record;
     if (doc.gTestMode && env.testData) env.testData->LoadTestDataFile(path, doc.gTestDataFile);
     FileBufToData(doc);
@@ -125,16 +126,8 @@ void LoadInitDataFile(DataFileEnv& env, const std::string& path) {
 
 void LoadTemplateDataFile(DataFileEnv& env, const std::string& path, const SavedVfoBuilder& buildVfo) {
     Document& doc = env.doc;
-    const Length length = CheckExactLength(path);
-    if (length == Length::Wrong) {
-        Tell(env, msg::gMsgFileVersion);
-        return;
-    }
-    const auto record = length == Length::Ok ? ReadDataRecord(path) : std::nullopt;
-    if (!record) {
-        DataToFileBuf(doc);
-        return;
-    }
+    const auto record = ReadDefaultFile(env, path);
+    if (!record) return;
     doc.gRadioDataFile = *record;
     StoreModelRecord(doc, doc.gRadioDataFile.Model);
     doc.gRadioDataFile.CHCount = 0;
