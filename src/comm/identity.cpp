@@ -2,6 +2,7 @@
 
 #include "data/band_table.h"
 #include "data/fixed_text.h"
+#include "data/model_record.h"
 #include "shell/lang/messages.h"
 
 namespace tmk {
@@ -58,8 +59,7 @@ bool CheckRadioModelVersion(const RadioIdentity& id, std::string_view modelCode,
 void AdoptRadioModel(const RadioIdentity& id, Document& doc, ModelRec& model) {
     doc.gModelCode = TrimNullStr(id.gRadioModelCode);
     doc.gBandStr = GetBandStr(id.gRadioBandIndex);
-    model.ModelCode.assignWithNul(doc.gModelCode);
-    model.BandIndex = GetBandIndex(doc.gBandStr);
+    StoreModelRecord(doc, model);
     GetBandLimit(doc);
 }
 

@@ -6,7 +6,9 @@
 #include "comm/image_build.h"
 #include "comm/password.h"
 #include "comm/write_check.h"
+#include "data/band_rules.h"
 #include "data/band_table.h"
+#include "data/model_record.h"
 #include "data/fixed_text.h"
 #include "shell/lang/messages.h"
 
@@ -28,13 +30,6 @@ constexpr BlockRange kRanges[4] = {
     {16, -16, 0x19F0},
     {16, 0x1A00, 0x1B10},
 };
-
-// The stored model record: the program's model code followed by a NUL, and
-// the index of its band.
-void StoreCurrentModel(const Document& doc, ModelRec& model) {
-    model.ModelCode.assignWithNul(doc.gModelCode);
-    model.BandIndex = GetBandIndex(doc.gBandStr);
-}
 
 }  // namespace
 
@@ -94,7 +89,7 @@ void RadioSession::BeginWrite() {
         return;
     }
     ClearRadioImage(image_);
-    StoreCurrentModel(ctx_.doc, ctx_.doc.gRadioData.Model);
+    StoreModelRecord(ctx_.doc, ctx_.doc.gRadioData.Model);
     BuildRadioImage(ctx_.doc.gRadioData, image_);
     ctx_.host.runProgressWindow(kCommWrite);
 }
@@ -121,7 +116,7 @@ void RadioSession::Abort() {
 
 bool RadioSession::StartLinkFromProgress() {
     if (!link_.isOpen()) {
-        const CommSettings& s = ctx_.settings;
+        const CommSettings s = settings();
         if (!link_.open({s.gComPort, s.gHandshaking, s.gStopBits})) return false;
     }
     StartLink();
@@ -142,7 +137,7 @@ bool RadioSession::OpenCommSession() {
     st_.gLastPercent = 0;
     st_.gCommRecvOn = false;
     if (link_.isOpen()) link_.close();
-    const CommSettings& s = ctx_.settings;
+    const CommSettings s = settings();
     threshold_ = 1;
     if (link_.open({s.gComPort, s.gHandshaking, s.gStopBits})) {
         link_.setReceiveThreshold(1);
@@ -285,7 +280,7 @@ void RadioSession::EndCommSession(bool success) {
             ctx_.host.closeAllChildWindows();
             ParseRadioImage(image_, doc.gRadioData, ctx_.radioFlags);
             AdoptRadioModel(identity_, doc, doc.gRadioData.Model);
-            if (ctx_.applyBandRules) ctx_.applyBandRules(doc);
+            Apply476BandRules(doc);
             doc.gFileName = "new.dat";
             doc.gIsNewFile = true;
             ctx_.host.readApplied();
@@ -384,7 +379,7 @@ void RadioSession::LinkTimer_Timer() {
     const int16_t type = st_.gCommType;
     if (type < kCommRead || type > kCommInfo || step() != 1) return;
     ++st_.gLinkCount;
-    if (st_.gLinkCount < ctx_.settings.gMaxLinkTimers) {
+    if (st_.gLinkCount < settings().gMaxLinkTimers) {
         SendProgramCommand();
     } else if (type == kCommInfo) {
         ReportNoResponse();

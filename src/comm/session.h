@@ -48,15 +48,13 @@ constexpr int kWaitTimerMs = 300;
 // Everything of the program a session reads or changes.
 struct SessionContext {
     Document& doc;
-    CommSettings& settings;
+    std::function<CommSettings()> settings;  // read when a session opens the port
     std::string& gPassWord;
     RadioInfoRec& gRadioInfo;
     RadioFlagsRef radioFlags;              // RadioFlag of the setting record
     std::function<Language()> language;
     Prompter& prompter;
     SessionHost& host;
-    // The band rules that follow a read; set by the program (may be empty).
-    std::function<void(Document&)> applyBandRules;
 };
 
 class RadioSession {
@@ -108,6 +106,7 @@ public:
     void setTrace(FrameTrace* trace) { trace_ = trace; }
 
 private:
+    CommSettings settings() const { return ctx_.settings ? ctx_.settings() : CommSettings{}; }
     Language lang() const { return ctx_.language ? ctx_.language() : Language::English; }
     int16_t& step();
     frames::ReplyContext replyContext() const;

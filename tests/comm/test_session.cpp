@@ -67,8 +67,8 @@ protected:
         doc.gRadioDataFile = doc.gRadioData;
         session.reset();  // the old engine lets go of the link before the new one takes it
         session = std::make_unique<RadioSession>(
-            SessionContext{doc, settings, password, info, flags, [] { return Language::English; }, prompter, host,
-                           nullptr},
+            SessionContext{doc, [this] { return settings; }, password, info, flags, [] { return Language::English; },
+                           prompter, host},
             link, linkTimer, waitTimer);
         session->setTrace(&trace);
         host.session = session.get();
