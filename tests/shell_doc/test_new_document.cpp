@@ -5,6 +5,7 @@
 #include "data/dat_layout.h"
 #include "data/data_compare.h"
 #include "shell/newdoc/new_document.h"
+#include "shell/newdoc/ted_files.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -142,4 +143,27 @@ TEST_F(NewDocumentTest, WrongLengthDefaultFileIsReported) {
     NewData(env);
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"file version error."}));
     EXPECT_EQ(doc.gRadioData.CHCount, 1);  // the built-in defaults stay
+}
+
+TEST(CompanionTedFiles, OpenAndSaveCarryTheTestData) {
+    TempFolder dir;
+    Document doc;
+    doc.gTestMode = true;
+    doc.gTestData = {9, 8, 7};
+    doc.gFileName = dir / "radio.dat";
+    ScriptedPrompter prompter;
+    CompanionTedFiles ted;
+    DataFileEnv env{doc, prompter, Language::English, nullptr, &ted};
+    ASSERT_TRUE(SaveDataFile(env));
+    EXPECT_EQ(TempFolder::read(dir / "radio.ted"), std::string("\x09\x08\x07", 3) + std::string(13, '\0'));
+    doc.gTestData = {};
+    ASSERT_TRUE(OpenDataFile(env, dir / "radio.dat"));
+    EXPECT_EQ(doc.gTestData, (TestDataBlock{9, 8, 7}));
+    // A companion that cannot be written is reported.
+    std::filesystem::remove(dir / "radio.ted");
+    std::filesystem::create_directory(dir / "radio.ted");
+    doc.gTestData[0] = 1;
+    EXPECT_FALSE(SaveDataFile(env));
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"file error."}));
+    EXPECT_TRUE(IsDataChanged(doc));
 }
