@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tmk {
 
@@ -115,9 +116,17 @@ bool WriteRecordAtomic(const std::string& path, const Bytes& record) {
     return WriteFileAtomic(path, content);
 }
 
-bool WriteFileAtomic(const std::string& path, const Bytes& content) {
-    mode_t mode = 0644;
+bool WriteFileAtomic(const std::string& link, const Bytes& content) {
+    // A link is followed, so that the file it names is replaced, not the link.
+    std::string path = link;
     struct stat st {};
+    if (::lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char* real = ::realpath(link.c_str(), nullptr);
+        if (real == nullptr) return false;
+        path = real;
+        std::free(real);
+    }
+    mode_t mode = 0644;
     if (::stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return false;
         mode = st.st_mode & 07777;

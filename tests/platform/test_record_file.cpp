@@ -57,6 +57,14 @@ TEST(RecordFile, AtomicWriteKeepsTheLongerTailAndThePermissions) {
     EXPECT_EQ(TempFolder::read(dir / "s"), "abc");
     ASSERT_TRUE(WriteRecordAtomic(dir / "fresh", Bytes{'q'}));
     EXPECT_EQ(TempFolder::read(dir / "fresh"), "q");
+    // A link keeps pointing at the file it names.
+    const auto target = dir.write("target.dat", "old");
+    ::symlink(target.c_str(), (dir / "link.dat").c_str());
+    ASSERT_TRUE(WriteRecordAtomic(dir / "link.dat", Bytes{'n', 'e', 'w', '!'}));
+    EXPECT_EQ(TempFolder::read(target), "new!");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
+    std::filesystem::remove(dir / "link.dat");
+    std::filesystem::remove(target);
     // Failure leaves no temporary file behind and the old file as it was.
     EXPECT_FALSE(WriteRecordAtomic(dir / "no/such/x", Bytes{'q'}));
     ::mkdir((dir / "folder").c_str(), 0700);
