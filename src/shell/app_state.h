@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "channels/batch_fun.h"
+#include "channels/dec_tbl.h"
+#include "comm/session.h"
 #include "data/document.h"
 #include "data/setting_records.h"
 #include "shell/lang/lang_text.h"
@@ -26,11 +29,13 @@ struct AppState {
     bool gIsVista = false;  // Linux never counts as the one Windows version with its own rules
 
     bool gIsFirstRun = false;
-    int16_t gComPort = 0;
-    int16_t gHandshaking = 0;
-    int16_t gStopBits = 1;
-    int16_t gMaxLinkTimers = 3;
+    CommSettings comm;  // gComPort, gHandshaking, gStopBits, gMaxLinkTimers
 
+    RadioInfoRec gRadioInfo;  // the radio information of the last information read
+    std::string gPassWord;    // the programming password typed in this run
+
+    DCSCodeTable gDCSCode{};  // dec.tbl
+    BatchFunRec gBatchFun{};  // the batch editor's stored field choices
     SettingRec gSetting;  // Setting.ini: radio feature flags learnt from radios
     HabitRec gHabit;      // Habit.ini: the user's habits
 

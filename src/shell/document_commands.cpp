@@ -36,11 +36,9 @@ void DocumentCommands::Open() {
 void DocumentCommands::OpenDocument() {
     const auto path = dialogs_.openFile(DataFileFilter());
     if (!path) return;
-    const std::string previous = doc_.gFileName;
-    doc_.gFileName = *path;
     host_.CloseCurAllWindows();
-    // A file that cannot be opened leaves the document under its own name.
-    if (!host_.OpenDataFile()) doc_.gFileName = previous;
+    // A file that cannot be opened leaves the document, its name included, as it was.
+    host_.OpenDataFile(*path);
 }
 
 bool DocumentCommands::Save() {

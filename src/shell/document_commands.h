@@ -20,9 +20,9 @@ public:
     virtual void LoadNewDoc(bool isNew) = 0;
     // True when the working record differs from the copy last loaded or saved.
     virtual bool IsDataChanged() = 0;
-    // Reads the file named gFileName into the document and refreshes the
-    // windows; reports its own failure and answers false.
-    virtual bool OpenDataFile() = 0;
+    // Opens the file as the document and refreshes the windows; reports its
+    // own failure, changes nothing of the document then, and answers false.
+    virtual bool OpenDataFile(const std::string& path) = 0;
     // Writes the document to gFileName and updates the caption; reports its
     // own failure and answers false.
     virtual bool SaveDataFile() = 0;

@@ -4,8 +4,14 @@
 #include <limits>
 #include <optional>
 
+#include <filesystem>
+
+#include "comm/identity.h"
+#include "comm/test_data.h"
+#include "data/band_table.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
+#include "shell/document_store.h"
 
 namespace tmk {
 namespace {
@@ -41,21 +47,61 @@ void SetStartLanguage(AppState& state, bool systemIsSimplifiedChinese) {
 
 void ReadSerialSettings(AppState& state, const ProfileFile& mysetup) {
     state.gIsFirstRun = ReadTruth(mysetup, "IsFirstRun").value_or(true);
-    state.gComPort = ReadInt16(mysetup, "comPort").value_or(1);
-    state.gHandshaking = ReadInt16(mysetup, "Handshaking").value_or(0);
-    state.gStopBits = ReadInt16(mysetup, "StopBit").value_or(1);
-    state.gMaxLinkTimers = std::max<int16_t>(1, ReadInt16(mysetup, "MaxLinkTimers").value_or(3));
+    state.comm.gComPort = ReadInt16(mysetup, "comPort").value_or(1);
+    state.comm.gHandshaking = ReadInt16(mysetup, "Handshaking").value_or(0);
+    state.comm.gStopBits = ReadInt16(mysetup, "StopBit").value_or(1);
+    state.comm.gMaxLinkTimers = std::max<int16_t>(1, ReadInt16(mysetup, "MaxLinkTimers").value_or(3));
 }
 
 void CheckComPort(AppState& state, const std::function<bool(int)>& comPortExists,
                   const std::function<int()>& firstComPort) {
-    if (!state.gIsVista && !comPortExists(state.gComPort))
-        state.gComPort = static_cast<int16_t>(firstComPort());
+    if (!state.gIsVista && !comPortExists(state.comm.gComPort))
+        state.comm.gComPort = static_cast<int16_t>(firstComPort());
 }
 
 void WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup) {
     if (state.gIsFirstRun) mysetup.WriteString(kSection, "IsFirstRun", "0");
-    mysetup.WriteString(kSection, "comPort", std::to_string(state.gComPort));
+    mysetup.WriteString(kSection, "comPort", std::to_string(state.comm.gComPort));
+}
+
+std::string MySetupPath(const Folders& folders) {
+    constexpr const char* kMySetup = "language/mysetup.ini";
+    const std::string path = folders.WritePath(kMySetup);
+    std::error_code ec;
+    const std::string shipped = folders.ProgramPath(kMySetup);
+    if (!std::filesystem::exists(path, ec) && std::filesystem::exists(shipped, ec))
+        std::filesystem::copy_file(shipped, path, ec);
+    return path;
+}
+
+void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& documents) {
+    // Numbers are always formatted and parsed with "." (the C locale): the
+    // system's decimal separator is neither read nor changed.
+    SetStartLanguage(state, env.systemIsSimplifiedChinese);
+    Document& doc = state.doc;
+    doc.gModelCode = "RN572";
+    doc.gModelName = GetModelName(doc.gModelCode);
+    doc.gBandStr = "476 - 477.995 MHz";
+    state.gPCVersion = "V300";
+    GetBandLimit(doc);
+    ReadDecTbl(env.folders.ReadPath("dec.tbl"), env.prompter, state.gDCSCode);
+
+    state.gIsVista = false;  // this system never counts as that Windows version
+
+    ProfileFile mysetup(MySetupPath(env.folders));
+    ReadSerialSettings(state, mysetup);
+    CheckComPort(state, env.comPortExists, env.firstComPort);
+    WriteBackSerialSettings(state, mysetup);
+
+    InitTestMode(doc, env.folders.ReadPath("TestData.ini"));
+    documents.NewData(state, env.prompter);
+    // The caption and message tables are built into the program.
+    state.gHabit = LoadHabit(env.folders.ReadPath("Habit.ini"));
+}
+
+void StartAfterMainWindow(AppState& state, const Folders& folders) {
+    LoadBatchFun(state.gBatchFun, folders);
+    state.gSetting = ReadSettingFile(folders.ReadPath("Setting.ini"));
 }
 
 }  // namespace tmk

@@ -3,10 +3,13 @@
 // language, the serial settings of language/mysetup.ini and the port check.
 #include <functional>
 
+#include "platform/folders.h"
+#include "platform/prompter.h"
 #include "shell/app_state.h"
 
 namespace tmk {
 
+class DocumentStore;
 class ProfileFile;
 
 // The language, its text file, and the language the windows show first.
@@ -26,5 +29,27 @@ void CheckComPort(AppState& state, const std::function<bool(int)>& comPortExists
 
 // Writes "IsFirstRun" = "0" after a first run, and always "comPort".
 void WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup);
+
+// What start-up takes from the system.
+struct StartupEnv {
+    const Folders& folders;
+    Prompter& prompter;
+    bool systemIsSimplifiedChinese = false;
+    // The system's serial ports: whether a number is listed, and the first one.
+    std::function<bool(int)> comPortExists;
+    std::function<int()> firstComPort;
+};
+
+// The start-up steps before the main window exists, in their order: the
+// language, model and band, dec.tbl, the serial settings with the port check
+// and write-back, factory test mode, the first document, and the habits.
+void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& documents);
+// The steps after the main window exists and before it is shown: the batch
+// editor's field choices and Setting.ini.
+void StartAfterMainWindow(AppState& state, const Folders& folders);
+
+// language/mysetup.ini in the settings folder; a copy shipped in the program
+// folder is taken over the first time.
+std::string MySetupPath(const Folders& folders);
 
 }  // namespace tmk

@@ -37,18 +37,23 @@ public:
         s.doc.gIsNewFile = true;
         changed = false;
     }
-    bool OpenDataFile(AppState& s, Prompter& p) override {
+    bool OpenDataFile(AppState& s, Prompter& p, DocumentWindows& w, const std::string& path) override {
         ++opens;
-        openedNames.push_back(s.doc.gFileName);
+        openedNames.push_back(path);
         if (!openSucceeds) {
             p.tell("file error.");
             return false;
         }
+        s.doc.gFileName = path;
+        w.ShowChannelGrid();
+        w.SetCaption();
+        w.Change_Language();
+        w.CascadeChildren();
         s.doc.gIsNewFile = false;
         changed = false;
         return true;
     }
-    bool SaveDataFile(AppState& s, Prompter& p) override {
+    bool SaveDataFile(AppState& s, Prompter& p, DocumentWindows& w) override {
         ++saves;
         savedNames.push_back(s.doc.gFileName);
         if (!saveSucceeds) {
@@ -56,6 +61,7 @@ public:
             return false;
         }
         s.doc.gIsNewFile = false;
+        w.SetCaption();
         changed = false;
         return true;
     }
@@ -93,7 +99,7 @@ protected:
 
     void SetUp() override {
         App();
-        state.gComPort = 3;
+        state.comm.gComPort = 3;
     }
     void TearDown() override { window.reset(); }
 

@@ -46,10 +46,10 @@ TEST(SerialSettings, ReadsConvertsAndDefaults) {
         AppState s;
         ReadSerialSettings(s, ProfileFile(path));
         EXPECT_EQ(s.gIsFirstRun, c.firstRun);
-        EXPECT_EQ(s.gComPort, c.port);
-        EXPECT_EQ(s.gHandshaking, c.handshaking);
-        EXPECT_EQ(s.gStopBits, c.stopBits);
-        EXPECT_EQ(s.gMaxLinkTimers, c.maxLink);
+        EXPECT_EQ(s.comm.gComPort, c.port);
+        EXPECT_EQ(s.comm.gHandshaking, c.handshaking);
+        EXPECT_EQ(s.comm.gStopBits, c.stopBits);
+        EXPECT_EQ(s.comm.gMaxLinkTimers, c.maxLink);
     }
 }
 
@@ -58,15 +58,15 @@ TEST(SerialSettings, UnlistedPortIsReplacedByTheFirstListed) {
     auto exists = [&](int p) { return std::find(listed.begin(), listed.end(), p) != listed.end(); };
     auto first = [&] { return listed.empty() ? 0 : listed.front(); };
     AppState s;
-    s.gComPort = 10;
+    s.comm.gComPort = 10;
     CheckComPort(s, exists, first);
-    EXPECT_EQ(s.gComPort, 10);
-    s.gComPort = 7;
+    EXPECT_EQ(s.comm.gComPort, 10);
+    s.comm.gComPort = 7;
     CheckComPort(s, exists, first);
-    EXPECT_EQ(s.gComPort, 3);
-    s.gComPort = 7;
+    EXPECT_EQ(s.comm.gComPort, 3);
+    s.comm.gComPort = 7;
     CheckComPort(s, [](int) { return false; }, [] { return 0; });
-    EXPECT_EQ(s.gComPort, 0);
+    EXPECT_EQ(s.comm.gComPort, 0);
 }
 
 TEST(SerialSettings, FirstRunIsClearedAndPortAlwaysWrittenBack) {
@@ -77,7 +77,7 @@ TEST(SerialSettings, FirstRunIsClearedAndPortAlwaysWrittenBack) {
     {
         ProfileFile f(path);
         ReadSerialSettings(s, f);
-        s.gComPort = 3;
+        s.comm.gComPort = 3;
         WriteBackSerialSettings(s, f);
     }
     EXPECT_EQ(TempFolder::read(path), "[language]\r\nIsFirstRun=0\r\ncomPort=3\r\nStopBit=1\r\n");

@@ -350,7 +350,7 @@ void MainWindow::LoadTree() {
 
 void MainWindow::SetMainCaption() { setWindowTitle(qs(MainCaption(state_.doc, state_.gLanguage))); }
 
-void MainWindow::ShowComPort() { panels_[2]->setText(qs(ComPortPanel(state_.gComPort, state_.gLanguage))); }
+void MainWindow::ShowComPort() { panels_[2]->setText(qs(ComPortPanel(state_.comm.gComPort, state_.gLanguage))); }
 
 void MainWindow::SetBandItemsVisible(bool visible) {
     action(MenuItem::mnuDTMF)->setVisible(visible);
@@ -464,20 +464,17 @@ void MainWindow::restorePlacement() {
 
 bool MainWindow::IsDataChanged() { return documents_.IsDataChanged(state_); }
 
-bool MainWindow::OpenDataFile() {
-    if (!documents_.OpenDataFile(state_, prompter_)) return false;
-    ShowChildForm(kFrmCommChInfo);
-    SetMainCaption();
-    Change_Language();
-    cascade();
-    return true;
+bool MainWindow::OpenDataFile(const std::string& path) {
+    return documents_.OpenDataFile(state_, prompter_, *this, path);
 }
 
-bool MainWindow::SaveDataFile() {
-    const bool ok = documents_.SaveDataFile(state_, prompter_);
-    if (ok) SetMainCaption();
-    return ok;
-}
+bool MainWindow::SaveDataFile() { return documents_.SaveDataFile(state_, prompter_, *this); }
+
+void MainWindow::ShowChannelGrid() { ShowChildForm(kFrmCommChInfo); }
+
+void MainWindow::SetCaption() { SetMainCaption(); }
+
+void MainWindow::CascadeChildren() { cascade(); }
 
 void MainWindow::CloseMainWindow() { close(); }
 

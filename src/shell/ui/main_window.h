@@ -9,6 +9,7 @@
 
 #include "shell/app_state.h"
 #include "shell/document_commands.h"
+#include "shell/document_store.h"
 #include "shell/lang/menu_captions.h"
 
 class QAction;
@@ -37,20 +38,7 @@ inline constexpr const char* kFrmRadio = "FrmRadio";
 inline constexpr const char* kFrmDTMF = "FrmDTMF";
 inline constexpr const char* kFrmEmbMsg = "FrmEmbMsg";
 
-// What the main window needs from the data layer: building a new document,
-// reading and writing the data file, the modified test and the records it
-// writes when it closes.
-class DocumentStore {
-public:
-    virtual ~DocumentStore() = default;
-    virtual void NewData(AppState& state, Prompter& prompter) = 0;
-    virtual bool OpenDataFile(AppState& state, Prompter& prompter) = 0;
-    virtual bool SaveDataFile(AppState& state, Prompter& prompter) = 0;
-    virtual bool IsDataChanged(const AppState& state) = 0;
-    virtual void SaveSetting(const AppState& state) = 0;
-};
-
-class MainWindow : public QMainWindow, private DocumentHost {
+class MainWindow : public QMainWindow, private DocumentHost, public DocumentWindows {
 public:
     MainWindow(AppState& state, Prompter& prompter, FileDialogs& dialogs, SettingsStore& store,
                DocumentStore& documents);
@@ -69,7 +57,7 @@ public:
     void setCommand(MenuItem item, std::function<void()> command);
 
     // Public operations of the window.
-    void Change_Language();
+    void Change_Language() override;
     void CloseCurAllWindows() override;
     void LoadTree();
     void LoadNewDoc(bool isNew) override;
@@ -103,7 +91,11 @@ protected:
 private:
     // DocumentHost
     bool IsDataChanged() override;
-    bool OpenDataFile() override;
+    bool OpenDataFile(const std::string& path) override;
+    // DocumentWindows
+    void ShowChannelGrid() override;
+    void SetCaption() override;
+    void CascadeChildren() override;
     bool SaveDataFile() override;
     void CloseMainWindow() override;
 
