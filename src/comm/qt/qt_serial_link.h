@@ -1,0 +1,45 @@
+#pragma once
+// The serial line of a session over QSerialPort: 9600 baud, 8 data bits, no
+// parity, the configured stop bits and handshaking. The receive threshold of
+// the original serial control is kept here: received bytes are buffered and
+// handed over, all at once, when at least the expected number has arrived.
+#include <QByteArray>
+#include <QSerialPort>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "comm/link_interfaces.h"
+
+namespace tmk {
+
+class QtSerialLink : public SerialLink {
+public:
+    // `deviceOf` names the device of a COM number (see ComPortDevice).
+    explicit QtSerialLink(std::function<std::string(int16_t)> deviceOf);
+    ~QtSerialLink() override;
+
+    bool open(const PortSettings& settings) override;
+    void close() override;
+    bool isOpen() const override;
+    void setReceiveThreshold(int bytes) override;
+    void discardBuffers() override;
+    void write(const frames::Bytes& frame) override;
+
+    // Bytes written to and read from the line since the port was last opened.
+    int64_t bytesWritten() const { return written_; }
+    int64_t bytesRead() const { return read_; }
+
+private:
+    void onReadyRead();
+    void onError(QSerialPort::SerialPortError error);
+
+    std::function<std::string(int16_t)> deviceOf_;
+    QSerialPort port_;
+    QByteArray buffer_;
+    int threshold_ = 1;
+    int64_t written_ = 0;
+    int64_t read_ = 0;
+};
+
+}  // namespace tmk

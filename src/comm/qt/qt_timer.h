@@ -1,0 +1,20 @@
+#pragma once
+// A one-shot timer of the session over QTimer.
+#include <QTimer>
+
+#include "comm/link_interfaces.h"
+
+namespace tmk {
+
+class QtTimer : public Timer {
+public:
+    QtTimer();
+    void start(int milliseconds) override;
+    void stop() override;
+    bool isActive() const override;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace tmk

@@ -1,0 +1,225 @@
+// Whole sessions through the real serial port against the simulated radio on
+// a pseudo-terminal, reached by a COM number linked in the settings folder.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+
+#include "comm/image_build.h"
+#include "comm/ports.h"
+#include "comm/qt/qt_serial_link.h"
+#include "comm/qt/qt_timer.h"
+#include "comm/session.h"
+#include "session_harness.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_folder.h"
+
+namespace tmk {
+namespace {
+
+namespace fs = std::filesystem;
+
+QCoreApplication* App() {
+    static int argc = 1;
+    static char name[] = "test_e2e";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    return app;
+}
+
+// radiosim as a child process, with its pseudo-terminal linked as COM7.
+class Radiosim {
+public:
+    Radiosim(const test::TempFolder& settings, const QStringList& args) {
+        proc_.setProgram(RADIOSIM_PATH);
+        proc_.setArguments(args);
+        proc_.setProcessChannelMode(QProcess::SeparateChannels);
+        proc_.start();
+        if (!proc_.waitForStarted(5000) || !proc_.waitForReadyRead(5000)) return;
+        pty_ = proc_.readLine().trimmed().toStdString();
+        fs::create_directories(settings / "ports");
+        fs::remove(settings / "ports/COM7");
+        fs::create_symlink(pty_, settings / "ports/COM7");
+    }
+    ~Radiosim() {
+        proc_.kill();
+        proc_.waitForFinished(3000);
+    }
+    const std::string& pty() const { return pty_; }
+    bool running() { return proc_.state() == QProcess::Running; }
+
+private:
+    QProcess proc_;
+    std::string pty_;
+};
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    test::TempFolder settingsDir;
+    Document doc;
+    CommSettings settings{7, 0, 1, 3};
+    std::string password;
+    RadioInfoRec info;
+    std::array<int16_t, 6> flags{};
+    test::ScriptedPrompter prompter;
+    test::RecordingHost host;
+    std::unique_ptr<QtSerialLink> link;
+    QtTimer linkTimer, waitTimer;
+    std::unique_ptr<RadioSession> session;
+
+    void SetUp() override {
+        App();
+        session.reset();  // the engine lets go of the link before the link goes
+        link.reset();
+        doc = Document();
+        doc.gRadioData.CHCount = 2;
+        for (int i = 0; i < 2; ++i) {
+            CHInfoRec& ch = doc.gRadioData.CH[i];
+            ch.No = static_cast<int16_t>(i * 40 + 3);
+            ch.InUse = 1;
+            ch.RxFre = i ? "476.72500" : "476.47500";
+            ch.Offset = "0.75000";
+            ch.DecCode = static_cast<int16_t>(170 + i);
+            ch.CHName.assignWithNul("E2E" + std::to_string(i));
+        }
+        doc.gRadioData.VFO.RxFre = "476.50000";
+        doc.gRadioData.OptFeat.AutodialMem = 2;
+        doc.gRadioData.EmbMsg.Line1.assignWithNul("HELLO");
+        link = std::make_unique<QtSerialLink>(
+            [dir = settingsDir.path()](int16_t n) { return ComPortDevice(n, dir); });
+        session = std::make_unique<RadioSession>(
+            SessionContext{doc, [this] { return settings; }, password, info, flags,
+                           [] { return Language::English; }, prompter, host},
+            *link, linkTimer, waitTimer);
+        host.session = session.get();
+    }
+    void TearDown() override {
+        session.reset();
+        link.reset();
+    }
+
+    // Runs the event loop until the session has ended; false after `ms`.
+    bool runSession(int ms = 20000) {
+        QElapsedTimer t;
+        t.start();
+        while (session->running()) {
+            if (t.elapsed() > ms) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+    int64_t wireBytes() const { return link->bytesWritten() + link->bytesRead(); }
+};
+
+TEST_F(EndToEnd, FullReadCountsItsBytesAndFillsTheImage) {
+    const std::string dumpPath = settingsDir / "dump.bin";
+    Radiosim sim(settingsDir, {"--dump", QString::fromStdString(dumpPath)});
+    ASSERT_FALSE(sim.pty().empty());
+    session->BeginRead();
+    ASSERT_TRUE(runSession());
+    EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
+    EXPECT_EQ(wireBytes(), 7797);
+    const auto memory = ReadAll(dumpPath);
+    ASSERT_EQ(memory.size(), 0x1C00u + 16u);
+    EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 0x1A00, session->gRadioImage().begin()));
+    EXPECT_FALSE(link->isOpen());
+}
+
+TEST_F(EndToEnd, FullWriteLeavesTheRadioHoldingTheBuiltImage) {
+    const std::string dumpPath = settingsDir / "dump.bin";
+    Radiosim sim(settingsDir, {"--dump", QString::fromStdString(dumpPath), "--band", "2"});
+    ASSERT_FALSE(sim.pty().empty());
+    session->BeginWrite();
+    ASSERT_TRUE(runSession());
+    EXPECT_EQ(prompter.texts().back(), "Write Data Completed.");
+    EXPECT_EQ(wireBytes(), 8768);
+    RadioImage built{};
+    BuildRadioImage(doc.gRadioData, built);
+    const auto memory = ReadAll(dumpPath);
+    ASSERT_EQ(memory.size(), 0x1C00u + 16u);
+    for (int a = 0; a < 0x19F0; ++a) {
+        if (a >= 0x0A50 && a <= 0x0A5D && a != 0x0A56) continue;  // the radio's own identity bytes
+        ASSERT_EQ(memory[a], built[a]) << std::hex << a;
+    }
+    EXPECT_EQ(memory[0x0A56], 4);  // the document's band, not the radio's
+    EXPECT_EQ(std::string(memory.begin() + 0x0A58, memory.begin() + 0x0A5C), "V300");
+}
+
+TEST_F(EndToEnd, InformationReadFillsTheRadioInformation) {
+    Radiosim sim(settingsDir, {"--version", "V200", "--password", "1234"});
+    ASSERT_FALSE(sim.pty().empty());
+    session->BeginInfoRead();
+    ASSERT_TRUE(runSession());
+    EXPECT_EQ(wireBytes(), 443);
+    ASSERT_TRUE(host.infoShown.has_value());
+    EXPECT_EQ(info.Version, "V100");
+    EXPECT_EQ(host.passwordWindows, 0);
+}
+
+TEST_F(EndToEnd, PassWordEnteredInTheMiddleRestartsTheRead) {
+    Radiosim sim(settingsDir, {"--password", "Ab12"});
+    ASSERT_FALSE(sim.pty().empty());
+    host.passwordEntries = {std::string("Ab12")};
+    session->BeginRead();
+    ASSERT_TRUE(runSession());
+    EXPECT_EQ(host.passwordWindows, 1);
+    EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
+    EXPECT_EQ(host.resets, 1);
+}
+
+TEST_F(EndToEnd, PortThatIsNotThereIsReportedAndNeverOpen) {
+    settings.gComPort = 7;  // no link and no /dev/ttyS6 stand-in
+    fs::create_directories(settingsDir / "ports");
+    fs::create_symlink(settingsDir / "nothing", settingsDir / "ports/COM7");
+    session->BeginRead();
+    EXPECT_FALSE(session->running());
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot Open Communication Port."});
+    EXPECT_FALSE(link->isOpen());
+}
+
+// Faults through the real port: each run ends on its own path in bounded
+// time, never reports success after a failure, and a failed read leaves the
+// document as it was.
+TEST_F(EndToEnd, FaultMatrix) {
+    struct Case { QStringList args; bool completes; };
+    const std::vector<Case> cases = {
+        {{"--chunk", "1", "--chunk-gap-ms", "0"}, true},   // every reply split at every byte
+        {{"--extra-at", "all"}, true},                      // extra bytes after every reply
+        {{"--no-end-ack"}, true},
+        {{"--silent-at", "1", "--silent-until", "5"}, false},  // no answer to the link words
+        {{"--silent-at", "4"}, false},                      // no answer at the password step
+        {{"--late-at", "9", "--late-ms", "350"}, false},
+        {{"--wrong-addr-at", "12"}, false},
+        {{"--wrong-len-at", "12"}, false},
+        {{"--garbage-at", "2"}, false},
+        {{"--close-at", "20"}, false},                      // the line goes dead mid-session
+        {{"--model", "XY999"}, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Radiosim sim(settingsDir, c.args);
+        ASSERT_FALSE(sim.pty().empty());
+        prompter.log.clear();
+        prompter.answers = {PromptAnswer::OK, PromptAnswer::Cancel};
+        const RadioDataRec before = doc.gRadioData;
+        session->BeginRead();
+        ASSERT_TRUE(runSession(15000)) << c.args.join(' ').toStdString();
+        const auto t = prompter.texts();
+        EXPECT_EQ(t.back() == "Read Data Completed.", c.completes) << c.args.join(' ').toStdString();
+        if (!c.completes) EXPECT_TRUE(doc.gRadioData == before) << c.args.join(' ').toStdString();
+        EXPECT_FALSE(link->isOpen());
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace tmk

@@ -1,0 +1,198 @@
+// radiosim: a simulated TMK27P radio on a pseudo-terminal.
+//
+// Prints the name of the pseudo-terminal on its first line; point a COM
+// number at it (a link ports/COMn in the settings folder) and read, write or
+// read the information of this radio as of a real one.
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "sim_radio.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using tmk::sim::SimRadio;
+
+void Usage() {
+    std::cerr <<
+        "usage: radiosim [options]\n"
+        "  --pace               9600 baud 8N1 in both directions\n"
+        "  --memory FILE        radio memory to start from (7168 bytes)\n"
+        "  --test-data FILE     the 16 test-data bytes to start from\n"
+        "  --dump FILE          write the memory (and the test data) after every end command\n"
+        "  --password TEXT      programming password (up to 4 characters)\n"
+        "  --model CODE --version TEXT --band N   identity reported\n"
+        "  --silent-at N [--silent-until M]       no answer to frame N (to M)\n"
+        "  --late-at N [--late-ms MS]             answer frame N late (default 400 ms)\n"
+        "  --wrong-addr-at N --wrong-len-at N --garbage-at N --extra-at N\n"
+        "  --close-at N         close the line after frame N\n"
+        "  --chunk K [--chunk-gap-ms MS]          send replies in pieces of K bytes\n"
+        "  --no-end-ack         do not acknowledge the end command\n"
+        "Frames count from 1, the first link word included; 'all' means every frame.\n";
+}
+
+int FrameArg(const char* s) { return std::strcmp(s, "all") == 0 ? -1 : std::atoi(s); }
+
+bool ReadFile(const std::string& path, uint8_t* out, std::size_t max) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(max));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimRadio radio;
+    bool pace = false;
+    std::string dumpPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                Usage();
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        auto& f = radio.faults;
+        if (a == "--pace") pace = true;
+        else if (a == "--memory") { if (!ReadFile(next(), radio.memory.data(), radio.memory.size())) return 2; }
+        else if (a == "--test-data") { if (!ReadFile(next(), radio.testData.data(), radio.testData.size())) return 2; }
+        else if (a == "--dump") dumpPath = next();
+        else if (a == "--password") radio.setPassWord(next());
+        else if (a == "--model") radio.identity.model = next();
+        else if (a == "--version") radio.identity.version = next();
+        else if (a == "--band") radio.identity.band = static_cast<uint8_t>(std::atoi(next()));
+        else if (a == "--silent-at") f.silentAt = FrameArg(next());
+        else if (a == "--silent-until") f.silentUntil = std::atoi(next());
+        else if (a == "--late-at") f.lateAt = FrameArg(next());
+        else if (a == "--late-ms") f.lateMs = std::atoi(next());
+        else if (a == "--wrong-addr-at") f.wrongAddrAt = FrameArg(next());
+        else if (a == "--wrong-len-at") f.wrongLenAt = FrameArg(next());
+        else if (a == "--garbage-at") f.garbageAt = FrameArg(next());
+        else if (a == "--extra-at") f.extraAt = FrameArg(next());
+        else if (a == "--close-at") f.closeAt = FrameArg(next());
+        else if (a == "--chunk") f.chunk = std::atoi(next());
+        else if (a == "--chunk-gap-ms") f.chunkGapMs = std::atoi(next());
+        else if (a == "--no-end-ack") f.noEndAck = true;
+        else {
+            Usage();
+            return 2;
+        }
+    }
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        std::perror("radiosim: pseudo-terminal");
+        return 1;
+    }
+    const char* name = ptsname(master);
+    // Hold the terminal side open in raw mode, so that the line stays up
+    // between the program's sessions.
+    const int slave = open(name, O_RDWR | O_NOCTTY);
+    if (slave >= 0) {
+        termios t{};
+        tcgetattr(slave, &t);
+        cfmakeraw(&t);
+        tcsetattr(slave, TCSANOW, &t);
+    }
+    std::cout << name << std::endl;
+
+    const auto byteTime = std::chrono::nanoseconds(1'000'000'000LL * 10 / 9600);  // start, 8 data, stop
+    Clock::time_point rxFree = Clock::now(), txFree = Clock::now();
+    struct Due {
+        Clock::time_point at;
+        uint8_t byte;
+    };
+    std::deque<Due> tx;
+    long long bytesIn = 0, bytesOut = 0;
+    int sessionsSeen = 0;
+
+    auto dump = [&] {
+        if (dumpPath.empty()) return;
+        const std::string tmp = dumpPath + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(radio.memory.data()), static_cast<std::streamsize>(radio.memory.size()));
+            out.write(reinterpret_cast<const char*>(radio.testData.data()), static_cast<std::streamsize>(radio.testData.size()));
+        }
+        std::rename(tmp.c_str(), dumpPath.c_str());
+    };
+
+    for (;;) {
+        const auto now = Clock::now();
+        std::size_t ready = 0;
+        while (ready < tx.size() && tx[ready].at <= now) ++ready;
+        if (ready > 0) {
+            uint8_t buf[4096];
+            const std::size_t n = std::min(ready, sizeof buf);
+            for (std::size_t k = 0; k < n; ++k) buf[k] = tx[k].byte;
+            const ssize_t w = write(master, buf, n);
+            if (w > 0) {
+                tx.erase(tx.begin(), tx.begin() + w);
+                bytesOut += w;
+            }
+        }
+        int timeoutMs = 200;
+        if (!tx.empty()) {
+            const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(tx.front().at - Clock::now());
+            timeoutMs = wait.count() <= 0 ? 0 : static_cast<int>((wait.count() + 999) / 1000);
+        }
+        pollfd p{master, POLLIN, 0};
+        const int r = poll(&p, 1, timeoutMs);
+        if (r < 0) continue;
+        if (r == 0 || !(p.revents & POLLIN)) continue;
+        uint8_t in[1024];
+        const ssize_t n = read(master, in, sizeof in);
+        if (n <= 0) continue;
+        const auto readAt = Clock::now();
+        for (ssize_t k = 0; k < n; ++k) {
+            ++bytesIn;
+            Clock::time_point arrived = readAt;
+            if (pace) {
+                arrived = std::max(readAt, rxFree) + byteTime;
+                rxFree = arrived;
+            }
+            for (auto& piece : radio.feed(&in[k], 1)) {
+                arrived += std::chrono::milliseconds(piece.delayMs);
+                Clock::time_point t = arrived;
+                if (pace) {
+                    t = std::max(t, txFree);
+                    for (uint8_t b : piece.bytes) {
+                        t += byteTime;
+                        tx.push_back({t, b});
+                    }
+                    txFree = t;
+                } else {
+                    for (uint8_t b : piece.bytes) tx.push_back({t, b});
+                }
+            }
+            if (radio.sessionsEnded() != sessionsSeen) {
+                sessionsSeen = radio.sessionsEnded();
+                dump();
+                std::cout << "end of session: " << bytesIn << " bytes received, " << (bytesOut + tx.size())
+                          << " bytes sent" << std::endl;
+                bytesIn = 0;
+                bytesOut = -static_cast<long long>(tx.size());
+            }
+            if (radio.dead()) {
+                std::cout << "line closed after frame " << radio.framesReceived() << std::endl;
+                if (slave >= 0) close(slave);
+                close(master);
+                return 0;
+            }
+        }
+    }
+}
