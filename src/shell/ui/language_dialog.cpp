@@ -2,9 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 #include "shell/lang/dialog_captions.h"
 #include "shell/language_choice.h"
@@ -25,22 +23,10 @@ LanguageDialog::LanguageDialog(AppState& state, QWidget* parent)
     SetComboText(combo_, QString::fromStdString(CurrentLanguageItem(state_)));
     label_->setBuddy(combo_);
 
-    auto* ok = new QPushButton;
-    ok->setObjectName("Command1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton;
-    cancel->setObjectName("Command2");
-    connect(ok, &QPushButton::clicked, this, [this] { onOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(label_, 0, 0);
     grid->addWidget(combo_, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->addLayout(CommandButtons(this, [this] { onOK(); }), 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     SetCommandCaption(this, lang);
     EnterMovesFocus(this);

@@ -2,9 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
 #include "shell/lang/dialog_captions.h"
 #include "shell/model_band.h"
@@ -32,24 +30,12 @@ ModelInfoDialog::ModelInfoDialog(AppState& state, Prompter& prompter, QWidget* p
     modelLabel->setBuddy(models_);
     bandLabel->setBuddy(bands_);
 
-    auto* ok = new QPushButton;
-    ok->setObjectName("Command1");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton;
-    cancel->setObjectName("Command2");
-    connect(ok, &QPushButton::clicked, this, [this] { onOK(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(modelLabel, 0, 0, Qt::AlignRight);
     grid->addWidget(models_, 0, 1);
     grid->addWidget(bandLabel, 1, 0, Qt::AlignRight);
     grid->addWidget(bands_, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addLayout(CommandButtons(this, [this] { onOK(); }), 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     SetCommandCaption(this, lang);
     EnterMovesFocus(this);

@@ -4,6 +4,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
@@ -93,6 +96,21 @@ void SetOKCancelCaption(QWidget* window, Language lang) {
 void SetCommandCaption(QWidget* window, Language lang) {
     setButtonText(window, "Command1", msg::gCapOK, lang);
     setButtonText(window, "Command2", msg::gCapCancel, lang);
+}
+
+QHBoxLayout* CommandButtons(QDialog* dialog, std::function<void()> onOK) {
+    auto* ok = new QPushButton;
+    ok->setObjectName("Command1");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton;
+    cancel->setObjectName("Command2");
+    QObject::connect(ok, &QPushButton::clicked, dialog, std::move(onOK));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 void EnterMovesFocus(QWidget* window) {

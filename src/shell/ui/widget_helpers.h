@@ -4,10 +4,14 @@
 // boxes that show no context menu.
 #include <QString>
 
+#include <functional>
+
 #include "data/radio_data.h"
 #include "shell/lang/lang_text.h"
 
 class QComboBox;
+class QDialog;
+class QHBoxLayout;
 class QWidget;
 
 namespace tmk {
@@ -30,6 +34,10 @@ void SetCHComboList(QComboBox* list, const RadioDataRec& data);
 void SetCloseHelpCaption(QWidget* window, Language lang);
 void SetOKCancelCaption(QWidget* window, Language lang);
 void SetCommandCaption(QWidget* window, Language lang);
+
+// The OK ("Command1", default) and Cancel ("Command2") buttons of a dialog,
+// right-aligned in a row; Cancel rejects the dialog.
+QHBoxLayout* CommandButtons(QDialog* dialog, std::function<void()> onOK);
 
 // Enter in a list or text box of the window moves the focus to the next control.
 void EnterMovesFocus(QWidget* window);

@@ -1,0 +1,48 @@
+#include "tmk27p_app.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <clocale>
+
+#include "platform/folders.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_prompter.h"
+#include "platform/qt/qt_settings_store.h"
+#include "platform/qt/system_locale.h"
+#include "shell/app_state.h"
+#include "shell/document_store.h"
+#include "shell/main_view.h"
+#include "shell/startup.h"
+#include "shell/ui/main_window.h"
+
+namespace tmk {
+
+int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
+    QApplication app(argc, argv);
+    // Every number the program formats or parses uses "." whatever the locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(kProgramTitle);
+
+    const Folders folders = Folders::FromEnvironment("tmk27p");
+    AppState state;
+    QtPrompter prompter(kProgramTitle);
+    QtFileDialogs dialogs;
+    QtSettingsStore store(kProgramTitle);
+    ProgramDocumentStore documents(folders);
+
+    StartupEnv env{folders, prompter, SystemLocaleIsSimplifiedChinese(), [](int) { return true; },
+                   [] { return 0; }};
+    StartBeforeMainWindow(state, env, documents);
+
+    MainWindow window(state, prompter, dialogs, store, documents);
+    prompter.setParent(&window);
+    dialogs.setParent(&window);
+    StartAfterMainWindow(state, folders);
+    window.load();
+    window.show();
+    if (hooks.shown) QTimer::singleShot(0, &window, [&] { hooks.shown(window); });
+    return app.exec();
+}
+
+}  // namespace tmk
