@@ -5,6 +5,7 @@
 
 #include <clocale>
 
+#include "comm/ports.h"
 #include "platform/folders.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompter.h"
@@ -31,8 +32,10 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     QtSettingsStore store(kProgramTitle);
     ProgramDocumentStore documents(folders);
 
-    StartupEnv env{folders, prompter, SystemLocaleIsSimplifiedChinese(), [](int) { return true; },
-                   [] { return 0; }};
+    const std::vector<std::string> ports = SystemPortList(folders.settingsDir()).ports();
+    StartupEnv env{folders, prompter, SystemLocaleIsSimplifiedChinese(),
+                   [&](int port) { return ComPortExists(ports, static_cast<int16_t>(port)); },
+                   [&] { return static_cast<int>(FirstComPort(ports)); }};
     StartBeforeMainWindow(state, env, documents);
 
     MainWindow window(state, prompter, dialogs, store, documents);

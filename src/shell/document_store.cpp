@@ -1,20 +1,10 @@
 #include "shell/document_store.h"
 
-#include "comm/test_data.h"
 #include "data/data_compare.h"
 #include "data/setting_records.h"
 #include "shell/newdoc/new_document.h"
 
 namespace tmk {
-
-void TedCompanionFiles::LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) {
-    if (const auto ted = CompanionTedPath(dataPath)) LoadTedFile(*ted, buffer);
-}
-
-bool TedCompanionFiles::SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer) {
-    const auto ted = CompanionTedPath(dataPath);
-    return ted && SaveTedFile(*ted, buffer);
-}
 
 void ProgramDocumentStore::NewData(AppState& state, Prompter& prompter) {
     NewDocEnv env{state.doc, state.gRadioInfo, prompter, state.gLanguage, folders_, &ted_,

@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/prompter.h"
 #include "shell/app_state.h"
+#include "shell/newdoc/ted_files.h"
 
 namespace tmk {
 
@@ -25,13 +26,6 @@ public:
     virtual bool IsDataChanged(const AppState& state) = 0;
     // Writes Setting.ini (the main window's close); a failure is not reported.
     virtual void SaveSetting(const AppState& state) = 0;
-};
-
-// The *.ted companion of a data file, for factory test mode.
-class TedCompanionFiles : public TestDataFiles {
-public:
-    void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) override;
-    bool SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer) override;
 };
 
 // The program's own files under its program and settings folders.
@@ -54,7 +48,7 @@ public:
 
 private:
     const Folders& folders_;
-    TedCompanionFiles ted_;
+    CompanionTedFiles ted_;
 };
 
 }  // namespace tmk
