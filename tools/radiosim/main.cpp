@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 
+#include "default_memory.h"
 #include "sim_radio.h"
 
 namespace {
@@ -55,6 +56,7 @@ bool ReadFile(const std::string& path, uint8_t* out, std::size_t max) {
 
 int main(int argc, char** argv) {
     SimRadio radio;
+    radio.memory = tmk::sim::DefaultRadioMemory();
     bool pace = false;
     std::string dumpPath;
     for (int i = 1; i < argc; ++i) {
@@ -145,13 +147,16 @@ int main(int argc, char** argv) {
                 bytesOut += w;
             }
         }
-        int timeoutMs = 200;
+        // Wake exactly when the next byte is due: a late wake would add to
+        // every reply.
+        timespec timeout{0, 200'000'000};
         if (!tx.empty()) {
-            const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(tx.front().at - Clock::now());
-            timeoutMs = wait.count() <= 0 ? 0 : static_cast<int>((wait.count() + 999) / 1000);
+            const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(tx.front().at - Clock::now()).count();
+            timeout.tv_sec = wait <= 0 ? 0 : wait / 1'000'000'000;
+            timeout.tv_nsec = wait <= 0 ? 0 : wait % 1'000'000'000;
         }
         pollfd p{master, POLLIN, 0};
-        const int r = poll(&p, 1, timeoutMs);
+        const int r = ppoll(&p, 1, &timeout, nullptr);
         if (r < 0) continue;
         if (r == 0 || !(p.revents & POLLIN)) continue;
         uint8_t in[1024];
