@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -182,8 +183,21 @@ TEST_F(MainWindowTest, ViewCommandsAndPanelCloseButton) {
     trigger("mnuViewStatusBar");
     EXPECT_TRUE(window->statusBar()->isVisible());
 
+    // The splitter keeps the panel at least 300 twips wide and the MDI area visible.
+    auto* splitter = window->findChild<QSplitter*>("CommandMove");
+    splitter->setSizes({1, 2000});
+    EXPECT_GE(splitter->sizes()[0], 300 / 15);
+    splitter->setSizes({5000, 0});
+    EXPECT_GT(splitter->sizes()[1], 0);
+
+    // The Window menu lists the open editor windows after its own items.
+    QMenu* windowMenu = window->findChild<QMenu*>("mnuWindow");
+    emit windowMenu->aboutToShow();
+    EXPECT_EQ(windowMenu->actions().size(), 5);  // Cascade, separator, Close All, separator, the grid
     trigger("mnuCloseAll");
     EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+    emit windowMenu->aboutToShow();
+    EXPECT_EQ(windowMenu->actions().size(), 3);
 }
 
 TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {

@@ -3,6 +3,7 @@
 // language files.
 #include <gtest/gtest.h>
 
+#include "platform/code_page.h"
 #include "platform/folders.h"
 #include "platform/profile_file.h"
 #include "shell/lang/lang_file.h"
@@ -118,6 +119,11 @@ TEST(LangText, ReadsTheCurrentLanguageFile) {
     // Cut to whole characters within 254 bytes: 84 characters of 3 bytes.
     EXPECT_EQ(GetLangText(folders, "chinese.ini", 29001), chineseLong.substr(0, 252));
     EXPECT_EQ(GetLangText(folders, "missing.ini", 29000), "");
+
+    // An older file in the Chinese code page.
+    dir.write("prog/language/chinese.ini",
+              "[CHBatch]\r\n29000=" + FromUtf8("信道批量编辑", CodePage::GB18030) + "\r\n");
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
 }
 
 TEST(LangText, ShippedFilesHoldTheBatchEditorTexts) {

@@ -1,5 +1,6 @@
 #include "shell/lang/lang_file.h"
 
+#include "platform/code_page.h"
 #include "platform/folders.h"
 #include "platform/profile_file.h"
 
@@ -29,6 +30,8 @@ const char* LangSectionOf(int32_t number) {
 std::string GetLangText(const Folders& folders, const std::string& languageFile, int32_t number) {
     const ProfileFile file(folders.ProgramPath("language/" + languageFile));
     std::string text = file.GetString(LangSectionOf(number), std::to_string(number));
+    // The shipped files are UTF-8; an older file in the Chinese code page is read as such.
+    if (!IsValidUtf8(text)) text = ToUtf8(text, CodePage::GB18030);
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
                                                                    : text.find_first_not_of(' '));
     return CutUtf8(std::move(text), kMaxTextBytes);
