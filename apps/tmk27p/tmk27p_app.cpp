@@ -24,6 +24,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     // Every number the program formats or parses uses "." whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kProgramTitle);
+    InstallSystemTranslations();
 
     const Folders folders = Folders::FromEnvironment("tmk27p");
     AppState state;

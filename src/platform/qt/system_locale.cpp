@@ -1,6 +1,9 @@
 #include "platform/qt/system_locale.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace tmk {
 
@@ -9,6 +12,15 @@ bool SystemLocaleIsSimplifiedChinese() {
     if (loc.language() != QLocale::Chinese) return false;
     if (loc.territory() == QLocale::China) return true;
     return loc.territory() == QLocale::AnyTerritory && loc.script() == QLocale::SimplifiedHanScript;
+}
+
+void InstallSystemTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale::system(), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 }  // namespace tmk

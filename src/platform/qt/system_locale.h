@@ -7,4 +7,8 @@ namespace tmk {
 // then starts in Chinese.
 bool SystemLocaleIsSimplifiedChinese();
 
+// Qt's own texts (message-box buttons, file dialogs) in the system's
+// language, when Qt ships a translation for it.
+void InstallSystemTranslations();
+
 }  // namespace tmk
