@@ -47,9 +47,20 @@ public:
     void showRadioInfo(const RadioInfoRec&) override {}
 };
 
+// Frames as hexadecimal lines on the error stream; the password bytes are
+// already blanked by the session.
+class HexTrace : public FrameTrace {
+public:
+    void frame(bool sent, const frames::Bytes& bytes) override {
+        std::fprintf(stderr, "%s", sent ? "PC>" : "<RD");
+        for (uint8_t b : bytes) std::fprintf(stderr, " %02X", b);
+        std::fprintf(stderr, "\n");
+    }
+};
+
 void Usage() {
     std::cerr << "usage: sessionbench DEVICE [--read-image FILE] [--write-dat FILE] [--password TEXT]\n"
-                 "                    [--stop-bits N] [--handshaking N] [--read-only | --write-only]\n";
+                 "                    [--stop-bits N] [--handshaking N] [--read-only | --write-only] [--trace]\n";
 }
 
 }  // namespace
@@ -63,7 +74,7 @@ int main(int argc, char** argv) {
     const std::string device = argv[1];
     std::string imagePath, datPath, password;
     CommSettings settings{1, 0, 1, 3};
-    bool doRead = true, doWrite = true;
+    bool doRead = true, doWrite = true, trace = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string {
@@ -79,6 +90,7 @@ int main(int argc, char** argv) {
         else if (a == "--stop-bits") settings.gStopBits = static_cast<int16_t>(std::stoi(next()));
         else if (a == "--handshaking") settings.gHandshaking = static_cast<int16_t>(std::stoi(next()));
         else if (a == "--read-only") doWrite = false;
+        else if (a == "--trace") trace = true;
         else if (a == "--write-only") doRead = false;
         else {
             Usage();
@@ -99,6 +111,8 @@ int main(int argc, char** argv) {
                                         [] { return Language::English; }, prompter, host},
                          link, linkTimer, waitTimer);
     host.session = &session;
+    HexTrace hexTrace;
+    if (trace) session.setTrace(&hexTrace);
 
     // Runs one session to its end; prints its figures; true when it completed.
     auto run = [&](const char* name, const std::function<void()>& begin, const char* done) {
