@@ -48,21 +48,28 @@ RadioSession::~RadioSession() {
 
 // ------------------------------------------------------------------ commands
 
+// Steps shared by the read and the write command: the operation set, the
+// port opened once as a test and closed again, the question, the image cleared.
+bool RadioSession::PrepareSession(int16_t type, const LangText& question) {
+    st_.gCommType = type;
+    step() = 0;
+    if (!OpenCommSession()) {
+        st_.gCommType = kCommIdle;
+        return false;
+    }
+    if (link_.isOpen()) link_.close();
+    if (askModal(question(lang()), PromptButtons::OKCancel, PromptIcon::Question) != PromptAnswer::OK) {
+        st_.gCommType = kCommIdle;
+        return false;
+    }
+    ClearRadioImage(image_);
+    return true;
+}
+
 void RadioSession::BeginRead() {
     Abort();
     ctx_.host.closeAllChildWindows();
-    st_.gCommType = kCommRead;
-    st_.gCommState = 0;
-    if (!OpenCommSession()) {
-        st_.gCommType = kCommIdle;
-        return;
-    }
-    if (link_.isOpen()) link_.close();
-    if (askModal(msg::gMsgReadAsk(lang()), PromptButtons::OKCancel, PromptIcon::Question) != PromptAnswer::OK) {
-        st_.gCommType = kCommIdle;
-        return;
-    }
-    ClearRadioImage(image_);
+    if (!PrepareSession(kCommRead, msg::gMsgReadAsk)) return;
     ctx_.host.runProgressWindow(kCommRead);
 }
 
@@ -77,18 +84,7 @@ void RadioSession::BeginWrite() {
         askModal(WriteProblemMessage(*problem, lang()), PromptButtons::OK, PromptIcon::Warning);
         return;
     }
-    st_.gCommType = kCommWrite;
-    st_.gWriteState = 0;
-    if (!OpenCommSession()) {
-        st_.gCommType = kCommIdle;
-        return;
-    }
-    if (link_.isOpen()) link_.close();
-    if (askModal(msg::gMsgWriteAsk(lang()), PromptButtons::OKCancel, PromptIcon::Question) != PromptAnswer::OK) {
-        st_.gCommType = kCommIdle;
-        return;
-    }
-    ClearRadioImage(image_);
+    if (!PrepareSession(kCommWrite, msg::gMsgWriteAsk)) return;
     StoreModelRecord(ctx_.doc, ctx_.doc.gRadioData.Model);
     BuildRadioImage(ctx_.doc.gRadioData, image_);
     ctx_.host.runProgressWindow(kCommWrite);

@@ -109,6 +109,7 @@ private:
     CommSettings settings() const { return ctx_.settings ? ctx_.settings() : CommSettings{}; }
     Language lang() const { return ctx_.language ? ctx_.language() : Language::English; }
     int16_t& step();
+    bool PrepareSession(int16_t type, const LangText& question);
     frames::ReplyContext replyContext() const;
     bool expects(frames::ReplyKind kind) const;
     void send(const frames::Bytes& frame, Timer& timer, int ms);

@@ -215,7 +215,9 @@ TEST_F(EndToEnd, FaultMatrix) {
         ASSERT_TRUE(runSession(15000)) << c.args.join(' ').toStdString();
         const auto t = prompter.texts();
         EXPECT_EQ(t.back() == "Read Data Completed.", c.completes) << c.args.join(' ').toStdString();
-        if (!c.completes) EXPECT_TRUE(doc.gRadioData == before) << c.args.join(' ').toStdString();
+        if (!c.completes) {
+            EXPECT_TRUE(doc.gRadioData == before) << c.args.join(" ").toStdString();
+        }
         EXPECT_FALSE(link->isOpen());
         TearDown();
     }

@@ -332,7 +332,9 @@ TEST_F(SessionTest, PassWordTable) {
         ASSERT_TRUE(run());
         EXPECT_EQ(host.passwordWindows, c.windows) << c.radioPw << "/" << c.typedBefore;
         EXPECT_EQ(texts().back(), c.completes ? "Read Data Completed." : "PassWord Failure!");
-        if (!c.completes) EXPECT_EQ(prompter.log.back().buttons, PromptButtons::OK);
+        if (!c.completes) {
+            EXPECT_EQ(prompter.log.back().buttons, PromptButtons::OK);
+        }
         // The radio's password appears in no trace and no message.
         if (*c.radioPw) {
             for (const auto& [sent, f] : trace.frames)
