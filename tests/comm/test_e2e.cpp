@@ -15,6 +15,7 @@
 #include "comm/qt/qt_timer.h"
 #include "comm/session.h"
 #include "session_harness.h"
+#include "support/radiosim_process.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -32,29 +33,10 @@ QCoreApplication* App() {
 }
 
 // radiosim as a child process, with its pseudo-terminal linked as COM7.
-class Radiosim {
+class Radiosim : public test::RadiosimProcess {
 public:
-    Radiosim(const test::TempFolder& settings, const QStringList& args) {
-        proc_.setProgram(RADIOSIM_PATH);
-        proc_.setArguments(args);
-        proc_.setProcessChannelMode(QProcess::SeparateChannels);
-        proc_.start();
-        if (!proc_.waitForStarted(5000) || !proc_.waitForReadyRead(5000)) return;
-        pty_ = proc_.readLine().trimmed().toStdString();
-        fs::create_directories(settings / "ports");
-        fs::remove(settings / "ports/COM7");
-        fs::create_symlink(pty_, settings / "ports/COM7");
-    }
-    ~Radiosim() {
-        proc_.kill();
-        proc_.waitForFinished(3000);
-    }
-    const std::string& pty() const { return pty_; }
-    bool running() { return proc_.state() == QProcess::Running; }
-
-private:
-    QProcess proc_;
-    std::string pty_;
+    Radiosim(const test::TempFolder& settings, const QStringList& args)
+        : RadiosimProcess(RADIOSIM_PATH, settings.path(), 7, args) {}
 };
 
 std::vector<uint8_t> ReadAll(const std::string& path) {

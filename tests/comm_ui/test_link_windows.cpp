@@ -205,7 +205,7 @@ TEST(PortDialog, NoPortStoresZeroWithoutWritingIt) {
 }
 
 struct TedFixture {
-    std::map<std::string, TestDataBytes> files;
+    std::map<std::string, TestDataBlock> files;
     std::optional<std::string> openAnswer, saveAnswer;
     std::string proposed, filterSeen;
     bool saveFails = false;
@@ -219,12 +219,12 @@ struct TedFixture {
                     proposed = preset;
                     return saveAnswer;
                 },
-                [this](const std::string& path, TestDataBytes& b) {
+                [this](const std::string& path, TestDataBlock& b) {
                     auto it = files.find(path);
                     if (it != files.end()) b = it->second;
                     return true;
                 },
-                [this](const std::string& path, const TestDataBytes& b) {
+                [this](const std::string& path, const TestDataBlock& b) {
                     if (saveFails) return false;
                     files[path] = b;
                     return true;
@@ -235,7 +235,7 @@ struct TedFixture {
 
 TEST(TestDataWindow, BoxesKeepBytesAndOkTakesThem) {
     TedFixture f;
-    TestDataBytes data{};
+    TestDataBlock data{};
     for (int i = 0; i < 16; ++i) data[i] = static_cast<uint8_t>(i + 1);
     test::ScriptedPrompter prompter;
     TestDataWindow w(Language::English, data, "/x/radio.dat", prompter, f.services());
@@ -268,11 +268,11 @@ TEST(TestDataWindow, BoxesKeepBytesAndOkTakesThem) {
 
 TEST(TestDataWindow, LoadThenCancelLeavesTheTestData) {
     TedFixture f;
-    TestDataBytes fromFile{};
+    TestDataBlock fromFile{};
     fromFile.fill(9);
     f.files["/t/a.ted"] = fromFile;
     f.openAnswer = "/t/a.ted";
-    TestDataBytes data{};
+    TestDataBlock data{};
     test::ScriptedPrompter prompter;
     {
         TestDataWindow w(Language::Chinese, data, "new.dat", prompter, f.services());
@@ -283,7 +283,7 @@ TEST(TestDataWindow, LoadThenCancelLeavesTheTestData) {
         EXPECT_EQ(w.Text1[7]->text(), "9");
         w.CommandCANCEL->click();
     }
-    EXPECT_EQ(data, TestDataBytes{});
+    EXPECT_EQ(data, TestDataBlock{});
     {
         TestDataWindow w(Language::English, data, "new.dat", prompter, f.services());
         w.Command1_Click(0);
@@ -294,7 +294,7 @@ TEST(TestDataWindow, LoadThenCancelLeavesTheTestData) {
 
 TEST(TestDataWindow, SaveProposesTheTedFileAndReportsAFailure) {
     TedFixture f;
-    TestDataBytes data{};
+    TestDataBlock data{};
     data[12] = 77;
     test::ScriptedPrompter prompter;
     TestDataWindow w(Language::English, data, "/x/radio.dat", prompter, f.services());

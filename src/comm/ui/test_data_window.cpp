@@ -17,7 +17,7 @@
 
 namespace tmk {
 
-TestDataWindow::TestDataWindow(Language language, TestDataBytes& testData, const std::string& fileName,
+TestDataWindow::TestDataWindow(Language language, TestDataBlock& testData, const std::string& fileName,
                                Prompter& prompter, TestDataServices services, QWidget* parent)
     : QDialog(parent),
       language_(language),
@@ -113,7 +113,7 @@ void TestDataWindow::Command1_Click(int index) {
     if (index == 0) {
         const std::optional<std::string> path = services_.openFile(filter());
         if (!path) return;
-        TestDataBytes loaded = work_;
+        TestDataBlock loaded = work_;
         if (!services_.loadTed(*path, loaded)) return;
         work_ = loaded;
         ShowTestData();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "data/document.h"
 #include "platform/prompter.h"
 #include "shell/lang/lang_text.h"
 
@@ -18,7 +19,6 @@ class QPushButton;
 
 namespace tmk {
 
-using TestDataBytes = std::array<uint8_t, 16>;
 
 struct TestDataServices {
     // The open and save dialogs; `filter` is "<file type> (*.ted)", `preset`
@@ -26,19 +26,19 @@ struct TestDataServices {
     std::function<std::optional<std::string>(const std::string& filter)> openFile;
     std::function<std::optional<std::string>(const std::string& filter, const std::string& preset)> saveFile;
     // The *.ted file operations: a missing file leaves the buffer unchanged.
-    std::function<bool(const std::string& path, TestDataBytes& buffer)> loadTed;
-    std::function<bool(const std::string& path, const TestDataBytes& buffer)> saveTed;
+    std::function<bool(const std::string& path, TestDataBlock& buffer)> loadTed;
+    std::function<bool(const std::string& path, const TestDataBlock& buffer)> saveTed;
     // The companion *.ted path of a data file ("" when it has none).
     std::function<std::string(const std::string& dataPath)> companionPath;
 };
 
 class TestDataWindow : public QDialog {
 public:
-    TestDataWindow(Language language, TestDataBytes& testData, const std::string& fileName,
+    TestDataWindow(Language language, TestDataBlock& testData, const std::string& fileName,
                    Prompter& prompter, TestDataServices services, QWidget* parent = nullptr);
 
     void Command1_Click(int index);  // 0 load, 1 save
-    const TestDataBytes& workingCopy() const { return work_; }
+    const TestDataBlock& workingCopy() const { return work_; }
 
     std::array<QLineEdit*, 11> Text1{};
     std::array<QLabel*, 11> Label1{};
@@ -56,11 +56,11 @@ private:
     std::string filter() const;
 
     Language language_;
-    TestDataBytes& testData_;
+    TestDataBlock& testData_;
     std::string fileName_;
     Prompter& prompter_;
     TestDataServices services_;
-    TestDataBytes work_{};
+    TestDataBlock work_{};
 };
 
 }  // namespace tmk

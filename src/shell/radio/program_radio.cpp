@@ -1,0 +1,21 @@
+#include "shell/radio/program_radio.h"
+
+#include "platform/profile_file.h"
+#include "shell/startup.h"
+
+namespace tmk {
+
+ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter, FileDialogs& dialogs,
+                           const Folders& folders)
+    : ports_(folders.settingsDir()),
+      link_([dir = folders.settingsDir()](int16_t port) { return ComPortDevice(port, dir); }),
+      commands_(main, RadioCommandsDeps{
+                          state, prompter, dialogs, link_, linkTimer_, waitTimer_,
+                          PortDialogServices{
+                              [this] { return ports_.ports(); },
+                              [dir = folders.settingsDir()](int16_t port) { return ComPortDevice(port, dir); },
+                              [path = MySetupPath(folders)](const std::string& key, const std::string& value) {
+                                  ProfileFile(path).WriteString("language", key, value);
+                              }}}) {}
+
+}  // namespace tmk

@@ -1,0 +1,144 @@
+#include "shell/radio/radio_commands.h"
+
+#include "channels/ui/channel_grid_window.h"
+#include "comm/ui/password_dialog.h"
+#include "comm/ui/progress_window.h"
+#include "comm/ui/radio_info_view.h"
+#include "comm/test_data.h"
+#include "shell/main_view.h"
+
+namespace tmk {
+
+RadioCommands::RadioCommands(MainWindow& main, RadioCommandsDeps deps)
+    : main_(main),
+      deps_(std::move(deps)),
+      session_(SessionContext{deps_.state.doc, [this] { return deps_.state.comm; }, deps_.state.gPassWord,
+                              deps_.state.gRadioInfo, RadioFlagsRef(deps_.state.gSetting.RadioFlag),
+                              [this] { return deps_.state.gLanguage; }, deps_.prompter, *this},
+               deps_.link, deps_.linkTimer, deps_.waitTimer) {
+    waitSaveDataTimer_.setSingleShot(true);
+    waitSaveDataTimer_.setInterval(100);
+    QObject::connect(&waitSaveDataTimer_, &QTimer::timeout, [this] { WaitSaveDataTimer_Timer(); });
+
+    main_.registerChildForm(kFrmCommChInfo, [this](MainWindow& m) { return createChannelGrid(m); });
+    main_.setCommand(MenuItem::mnuReadFromRadio, [this] { mnuReadFromRadio_Click(); });
+    main_.setCommand(MenuItem::mnuWriteToRadio, [this] { mnuWriteToRadio_Click(); });
+    main_.setCommand(MenuItem::mnuEMG, [this] { mnuEMG_Click(); });
+    main_.setCommand(MenuItem::MnuProPassWord, [this] { MnuProPassWord_Click(); });
+    main_.setCommand(MenuItem::mnuTestData, [this] { mnuTestData_Click(); });
+    main_.setCommand(MenuItem::mnuComm, [this] { mnuComm_Click(); });
+}
+
+RadioCommands::~RadioCommands() { session_.Abort(); }
+
+CodePage RadioCommands::codePage() const {
+    return deps_.state.gStartLanguage == Language::Chinese ? CodePage::GB18030 : CodePage::Windows1252;
+}
+
+RecordTextCodec RadioCommands::codec() const {
+    const CodePage page = codePage();
+    return {[page](const std::string& bytes) { return QString::fromStdString(ToUtf8(bytes, page)); },
+            [page](const QString& text) { return FromUtf8(text.toStdString(), page); }};
+}
+
+QWidget* RadioCommands::createChannelGrid(MainWindow& m) {
+    ChannelGridWindow::Hooks hooks;
+    hooks.onLoad = [this, &m] {
+        m.SetBandItemsVisible(BandHasDTMF(deps_.state.doc.gBandStr));
+        m.LoadTree();
+    };
+    return new ChannelGridWindow(deps_.state.doc, deps_.state.gLanguage, deps_.state.gHabit.UseOffsetTx != 0,
+                                 deps_.prompter, hooks);
+}
+
+// ---------------------------------------------------------------- commands
+
+void RadioCommands::mnuReadFromRadio_Click() {
+    session_.BeginRead();
+}
+
+void RadioCommands::mnuWriteToRadio_Click() {
+    // The value being edited in any open editor reaches the record before the
+    // write begins; the write itself starts on the next timer tick.
+    main_.commitPendingEdits();
+    waitSaveDataTimer_.start();
+}
+
+void RadioCommands::WaitSaveDataTimer_Timer() {
+    waitSaveDataTimer_.stop();
+    session_.BeginWrite();
+}
+
+void RadioCommands::mnuEMG_Click() {
+    session_.BeginInfoRead();
+}
+
+void RadioCommands::MnuProPassWord_Click() { enterPassword(deps_.state.gPassWord); }
+
+TestDataServices RadioCommands::testDataServices() {
+    FileDialogs& dialogs = deps_.dialogs;
+    return {[&dialogs](const std::string& filter) { return dialogs.openFile({filter, "*.ted"}); },
+            [&dialogs](const std::string& filter, const std::string& preset) {
+                return dialogs.saveFile(preset, {filter, "*.ted"});
+            },
+            [](const std::string& path, TestDataBlock& buffer) { return LoadTedFile(path, buffer); },
+            [](const std::string& path, const TestDataBlock& buffer) { return SaveTedFile(path, buffer); },
+            [](const std::string& dataPath) { return CompanionTedPath(dataPath).value_or(std::string()); }};
+}
+
+void RadioCommands::mnuTestData_Click() {
+    Document& doc = deps_.state.doc;
+    TestDataWindow w(deps_.state.gLanguage, doc.gTestData, doc.gFileName, deps_.prompter, testDataServices(), &main_);
+    w.exec();
+}
+
+void RadioCommands::mnuComm_Click() {
+    AppState& s = deps_.state;
+    PortDialog d(s.gLanguage, s.comm.gComPort, s.comm.gHandshaking, deps_.ports, &main_);
+    if (d.exec() == QDialog::Accepted) main_.ShowComPort();
+}
+
+void RadioCommands::endRunningSession() { session_.Abort(); }
+
+// ---------------------------------------------------------------- session host
+
+void RadioCommands::runProgressWindow(int commType) {
+    ProgressWindow w(deps_.state.gLanguage, commType, &main_);
+    progress_ = &w;
+    w.runModal(
+        deps_.prompter, [this] { return session_.StartLinkFromProgress(); }, [this] { session_.EndFailedStart(); });
+    progress_ = nullptr;
+}
+
+void RadioCommands::showProgress(int percent) {
+    if (progress_ && progress_->isVisible()) progress_->ShowPercent(percent);
+}
+
+void RadioCommands::resetProgress() {
+    if (progress_) progress_->Reset();
+}
+
+void RadioCommands::unloadProgressWindow() {
+    if (progress_) progress_->Unload();
+}
+
+void RadioCommands::enterPassword(std::string& password) {
+    PasswordDialog d(deps_.state.gLanguage, password, codec(), &main_);
+    d.exec();
+}
+
+void RadioCommands::closeAllChildWindows() { main_.CloseCurAllWindows(); }
+
+void RadioCommands::readApplied() {
+    main_.SetMainCaption();
+    main_.Change_Language();
+    main_.ShowChildForm(kFrmCommChInfo);
+    main_.cascade();
+}
+
+void RadioCommands::showRadioInfo(const RadioInfoRec& info) {
+    RadioInfoView v(deps_.state.gLanguage, info, codePage(), &main_);
+    v.exec();
+}
+
+}  // namespace tmk

@@ -1,0 +1,418 @@
+// The radio commands through the real main window, offscreen, against the
+// simulated radio on a pseudo-terminal: what the user sees and what the
+// radio ends up holding.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <map>
+
+#include "channels/ui/channel_grid_window.h"
+#include "comm/image_build.h"
+#include "comm/image_map.h"
+#include "comm/ports.h"
+#include "comm/qt/qt_serial_link.h"
+#include "comm/qt/qt_timer.h"
+#include "comm/ui/progress_window.h"
+#include "shell/document_store.h"
+#include "shell/lang/messages.h"
+#include "shell/radio/radio_commands.h"
+#include "shell/ui/editor_window.h"
+#include "../shell/shell_fakes.h"
+#include "support/radiosim_process.h"
+#include "support/temp_folder.h"
+
+namespace tmk {
+namespace {
+
+constexpr int kSimPort = 7;
+const std::string kCheckLink = msg::gMsgCheckLink(Language::English);
+const std::string kReadAsk = msg::gMsgReadAsk(Language::English);
+const std::string kWriteAsk = msg::gMsgWriteAsk(Language::English);
+
+QApplication& App() {
+    static int argc = 1;
+    static char arg0[] = "test_radio_commands";
+    static char* argv[] = {arg0, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Runs events until `done` holds; false after `ms`.
+bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Runs `act` on the modal window named `name` as soon as it shows.
+void OnModal(const QString& name, std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != name) return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start();
+}
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The radio's memory: two channels of the band "400 - 480 MHz" and a serial
+// number in its information area.
+std::string RadioMemoryFile(const test::TempFolder& dir) {
+    RadioDataRec data;
+    auto channel = [](int no, const char* rx) {
+        CHInfoRec ch;
+        ch.No = static_cast<int16_t>(no);
+        ch.InUse = 1;
+        ch.RxFre = rx;
+        ch.Offset = "5.00000";
+        ch.Duplex = 1;
+        ch.TxPower = 1;
+        return ch;
+    };
+    data.VFO = channel(0, "440.00000");
+    data.CH[0] = channel(1, "440.12500");
+    data.CH[1] = channel(7, "445.50000");
+    data.CHCount = 2;
+    RadioImage image{};
+    BuildRadioImage(data, image);
+    auto put = [&image](image::InfoField field, const std::string& text) {
+        for (const image::InfoEntry& e : image::kInfoFields)
+            if (e.field == field) {
+                std::fill_n(image.begin() + e.addr, e.size, 0xFF);
+                std::copy(text.begin(), text.end(), image.begin() + e.addr);
+            }
+    };
+    put(image::InfoField::SerialNo, "SN-20260001");
+    put(image::InfoField::ModelCode, "RN572");
+    return dir.write("radio.bin", std::string(image.begin(), image.end()));
+}
+
+// An editor window holding an edit that only its commit stores.
+class PendingEditEditor : public QWidget, public EditorWindow {
+public:
+    explicit PendingEditEditor(Document& doc) : doc_(doc) {}
+    void commitPendingEdit() override { doc_.gRadioData.EmbMsg.Line1.assignWithNul("COMMITTED"); }
+
+private:
+    Document& doc_;
+};
+
+class RadioCommandsTest : public ::testing::Test {
+protected:
+    test::TempFolder settingsDir;
+    Folders folders{TMK_TEST_SHARE_DIR, settingsDir.path()};
+    AppState state;
+    test::ScriptedPrompter prompter;
+    test::FakeFileDialogs dialogs;
+    test::MemorySettingsStore store;
+    std::map<std::string, std::string> mysetup;
+    std::vector<std::string> portItems{"COM3", "COM7"};
+    std::unique_ptr<ProgramDocumentStore> documents;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QtSerialLink> link;
+    QtTimer linkTimer, waitTimer;
+    std::unique_ptr<RadioCommands> radio;
+
+    void SetUp() override { App(); }
+    void TearDown() override {
+        radio.reset();
+        window.reset();
+        link.reset();
+    }
+
+    void start(bool testMode = false) {
+        state.comm = {kSimPort, 0, 1, 3};
+        state.doc.gTestMode = testMode;
+        documents = std::make_unique<ProgramDocumentStore>(folders);
+        window = std::make_unique<MainWindow>(state, prompter, dialogs, store, *documents);
+        link = std::make_unique<QtSerialLink>(
+            [dir = settingsDir.path()](int16_t n) { return ComPortDevice(n, dir); });
+        radio = std::make_unique<RadioCommands>(
+            *window, RadioCommandsDeps{state, prompter, dialogs, *link, linkTimer, waitTimer,
+                                       PortDialogServices{[this] { return portItems; },
+                                                          [](int16_t n) { return "/dev/pts/" + std::to_string(n); },
+                                                          [this](const std::string& k, const std::string& v) {
+                                                              mysetup[k] = v;
+                                                          }}});
+        documents->resetSession = [this] { radio->endRunningSession(); };
+        window->load();
+        window->show();
+    }
+    void trigger(MenuItem item) { window->action(item)->trigger(); }
+    bool sessionEnds(int ms = 30000) {
+        return WaitFor([this] { return !radio->session().running() && !radio->waitSaveDataPending(); }, ms);
+    }
+    ChannelGridWindow* grid() const {
+        return dynamic_cast<ChannelGridWindow*>(window->findChildForm(kFrmCommChInfo));
+    }
+    int childWindows() const { return static_cast<int>(window->mdiArea()->subWindowList().size()); }
+    std::unique_ptr<test::RadiosimProcess> radiosim(const QStringList& args) {
+        auto sim = std::make_unique<test::RadiosimProcess>(RADIOSIM_PATH, settingsDir.path(), kSimPort, args);
+        EXPECT_FALSE(sim->pty().empty());
+        return sim;
+    }
+};
+
+TEST_F(RadioCommandsTest, ReadFromRadioReopensTheGridOnTheRadiosChannels) {
+    auto sim = radiosim({"--memory", QString::fromStdString(RadioMemoryFile(settingsDir)), "--band", "2"});
+    start();
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_EQ(state.doc.gBandStr, "476 - 477.995 MHz");
+
+    // What the progress window shows while the session runs.
+    QString title;
+    int highest = -1;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (ProgressWindow* p = radio->progressWindow(); p && p->isVisible()) {
+            title = p->windowTitle();
+            highest = std::max(highest, p->barValue());
+        }
+    });
+    sampler.start(5);
+    trigger(MenuItem::mnuReadFromRadio);
+    ASSERT_TRUE(sessionEnds());
+    sampler.stop();
+
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, "Read Data Completed."}));
+    EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OKCancel);
+    EXPECT_EQ(title, "Read data from radio");
+    EXPECT_GT(highest, 50);
+    EXPECT_LE(highest, 99);  // a read ends at 99%
+    EXPECT_EQ(radio->progressWindow(), nullptr);
+
+    // The radio's band became the program's; the grid shows its channels.
+    EXPECT_EQ(state.doc.gBandStr, "400 - 480 MHz");
+    ASSERT_EQ(childWindows(), 1);
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_EQ(grid()->cellText(1, 1), "440.00000");
+    EXPECT_EQ(grid()->cellText(2, 1), "440.12500");
+    EXPECT_EQ(grid()->cellText(2, 3), "435.12500");
+    EXPECT_EQ(grid()->cellText(8, 1), "445.50000");
+    EXPECT_EQ(grid()->cellText(3, 1), "");
+    // An untitled, modified document.
+    EXPECT_EQ(state.doc.gFileName, "new.dat");
+    EXPECT_TRUE(state.doc.gIsNewFile);
+    EXPECT_TRUE(documents->IsDataChanged(state));
+    EXPECT_EQ(window->windowTitle(), "TMK27P[TMK27P:400 - 480 MHz][File Name:new.dat]");
+    EXPECT_TRUE(window->action(MenuItem::mnuDTMF)->isVisible());
+    EXPECT_FALSE(link->isOpen());
+}
+
+TEST_F(RadioCommandsTest, WriteCommitsOpenEditorsAndLeavesTheRadioHoldingTheImage) {
+    const std::string dump = settingsDir / "dump.bin";
+    auto sim = radiosim({"--dump", QString::fromStdString(dump)});
+    start();
+    window->registerChildForm(kFrmEmbMsg, [this](MainWindow&) { return new PendingEditEditor(state.doc); });
+    window->ShowChildForm(kFrmEmbMsg);
+    ASSERT_EQ(childWindows(), 2);
+
+    trigger(MenuItem::mnuWriteToRadio);
+    // The edit is committed at once; the write starts 100 ms later.
+    EXPECT_TRUE(radio->waitSaveDataPending());
+    EXPECT_EQ(TrimNullStr(state.doc.gRadioData.EmbMsg.Line1), "COMMITTED");
+    EXPECT_TRUE(prompter.log.empty());
+    ASSERT_TRUE(sessionEnds());
+
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kWriteAsk, "Write Data Completed."}));
+    RadioImage expected{};
+    BuildRadioImage(state.doc.gRadioData, expected);
+    const std::vector<uint8_t> memory = ReadAll(dump);
+    ASSERT_GE(memory.size(), 0x19F0u);
+    // The identity block carries what the radio reported, with the
+    // document's band; every other byte is the document's.
+    std::vector<int> differ;
+    for (int a = 0; a < 0x19F0; ++a)
+        if (memory[a] != expected[a] && (a < image::kIdentity || a >= image::kIdentity + image::kIdentSize)) differ.push_back(a);
+    EXPECT_EQ(memory[image::kIdentity + image::kIdentBand], 4);
+    EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, first at " << (differ.empty() ? 0 : differ[0]);
+    EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 0x19F0, radio->session().gRadioImage().begin()));
+    EXPECT_EQ(childWindows(), 2);  // the windows stay open
+    EXPECT_NE(grid(), nullptr);
+}
+
+TEST_F(RadioCommandsTest, WriteRefusesAnEmptyChannelTable) {
+    const std::string dump = settingsDir / "dump.bin";
+    auto sim = radiosim({"--dump", QString::fromStdString(dump)});
+    start();
+    state.doc.gRadioData.CHCount = 0;
+    trigger(MenuItem::mnuWriteToRadio);
+    ASSERT_TRUE(sessionEnds());
+    ASSERT_EQ(prompter.texts(),
+              std::vector<std::string>{"Only when it at least has data of one channel,  can it be writed."});
+    EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OK);
+    EXPECT_EQ(prompter.log[0].icon, PromptIcon::None);
+    QTest::qWait(100);
+    EXPECT_TRUE(ReadAll(dump).empty());  // the radio heard nothing
+}
+
+TEST_F(RadioCommandsTest, LocalMessageShowsTheInformationViewAfterTheRead) {
+    auto sim = radiosim({"--memory", QString::fromStdString(RadioMemoryFile(settingsDir))});
+    start();
+    QString serial, model;
+    bool usableDuringRead = false;
+    OnModal("FrmEMG", [&](QWidget* view) {
+        serial = view->findChild<QLineEdit*>("Text1_1")->text();
+        model = view->findChild<QComboBox*>("Combo1_0")->currentText();
+        view->findChild<QPushButton*>("CommandClose")->click();
+    });
+    trigger(MenuItem::mnuEMG);
+    // No window during the read: the command returned and the main window is usable.
+    usableDuringRead = radio->session().running() && QApplication::activeModalWidget() == nullptr;
+    EXPECT_TRUE(usableDuringRead);
+    ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(serial, "SN-20260001");
+    EXPECT_EQ(model, "TMK27P");
+    EXPECT_TRUE(prompter.log.empty());  // no completion message
+    EXPECT_EQ(TrimNullStr(state.gRadioInfo.SerialNo), "SN-20260001");
+    EXPECT_NE(grid(), nullptr);  // the child windows are left alone
+}
+
+TEST_F(RadioCommandsTest, SilentRadioAsksToRetryAndCancelFails) {
+    auto sim = radiosim({"--silent-at", "all"});
+    start();
+    const RadioDataRec before = state.doc.gRadioData;
+    prompter.answers = {PromptAnswer::OK, PromptAnswer::OK, PromptAnswer::Cancel};
+    trigger(MenuItem::mnuReadFromRadio);
+    ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, kCheckLink, kCheckLink}));
+    EXPECT_EQ(prompter.log[1].buttons, PromptButtons::OKCancel);
+    EXPECT_EQ(prompter.log[1].icon, PromptIcon::Question);
+    EXPECT_TRUE(state.doc.gRadioData == before);
+    EXPECT_EQ(childWindows(), 0);  // the read closed them before it began
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(link->isOpen());
+
+    // The main window goes on working: the information read of the same
+    // silent radio leaves it usable and ends with the OK-only message.
+    prompter.log.clear();
+    trigger(MenuItem::mnuEMG);
+    EXPECT_TRUE(radio->session().running());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    trigger(MenuItem::mnuChannelInfo);
+    EXPECT_NE(grid(), nullptr);
+    ASSERT_TRUE(sessionEnds());
+    ASSERT_EQ(prompter.texts(), std::vector<std::string>{kCheckLink});
+    EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OK);
+}
+
+TEST_F(RadioCommandsTest, ARunningInformationReadEndsBeforeANewDocumentOrAnotherSession) {
+    auto sim = radiosim({"--silent-at", "all"});
+    start();
+    trigger(MenuItem::mnuEMG);
+    ASSERT_TRUE(radio->session().running());
+    trigger(MenuItem::mnuFileNew);  // "All data will be cleared." answered OK
+    EXPECT_FALSE(radio->session().running());
+    EXPECT_FALSE(link->isOpen());
+    QTest::qWait(600);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{msg::gMsgClearAll(Language::English)});
+
+    prompter.log.clear();
+    trigger(MenuItem::mnuEMG);
+    ASSERT_TRUE(radio->session().running());
+    prompter.answers = {PromptAnswer::Cancel};
+    trigger(MenuItem::mnuReadFromRadio);  // replaces it; then cancelled
+    EXPECT_FALSE(radio->session().running());
+    QTest::qWait(600);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{kReadAsk});
+}
+
+TEST_F(RadioCommandsTest, ResizingNeverTouchesTheSessionTimers) {
+    auto sim = radiosim({"--silent-at", "2"});  // the identification request stays unanswered
+    start();
+    trigger(MenuItem::mnuEMG);
+    ASSERT_TRUE(WaitFor([this] { return waitTimer.isActive(); }, 5000));
+    window->resize(window->width() - 40, window->height() - 30);
+    window->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(waitTimer.isActive());
+    ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{kCheckLink});
+}
+
+TEST_F(RadioCommandsTest, PasswordTypedOnceServesTheReadAndAMismatchAsksAgain) {
+    auto sim = radiosim({"--password", "Ab12"});
+    start();
+    OnModal("FrmPassWord", [](QWidget* d) {
+        auto* box = d->findChild<QLineEdit*>("Text1");
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        box->setText("Zz9");
+        d->findChild<QPushButton*>("CommandOK")->click();
+    });
+    trigger(MenuItem::MnuProPassWord);
+    EXPECT_EQ(state.gPassWord, "Zz9");
+
+    // The radio's password differs: the dialog opens in the session, and the
+    // right password restarts the read, which completes.
+    OnModal("FrmPassWord", [](QWidget* d) {
+        d->findChild<QLineEdit*>("Text1")->setText("Ab12");
+        d->findChild<QPushButton*>("CommandOK")->click();
+    });
+    trigger(MenuItem::mnuReadFromRadio);
+    ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, "Read Data Completed."}));
+    EXPECT_EQ(state.gPassWord, "Ab12");
+}
+
+TEST_F(RadioCommandsTest, PortDialogKeepsTheChoice) {
+    start();
+    OnModal("FrmComSet", [](QWidget* d) {
+        auto* combo = d->findChild<QComboBox*>("Combo1");
+        EXPECT_EQ(combo->count(), 2);
+        EXPECT_EQ(combo->currentText(), "COM7");
+        EXPECT_EQ(d->findChild<QLabel*>("LabelDevice")->text(), "/dev/pts/7");
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        d->findChild<QPushButton*>("CommandOK")->click();
+    });
+    trigger(MenuItem::mnuComm);
+    EXPECT_EQ(state.comm.gComPort, 3);
+    EXPECT_EQ(mysetup["comPort"], "3");
+    EXPECT_EQ(mysetup["Handshaking"], "0");
+    bool shown = false;
+    for (QLabel* l : window->statusBar()->findChildren<QLabel*>()) shown |= l->text() == "COM3";
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(RadioCommandsTest, TestDataWindowInFactoryMode) {
+    start(/*testMode=*/true);
+    ASSERT_TRUE(window->action(MenuItem::mnuTestData)->isVisible());
+    OnModal("FrmTestData", [](QWidget* w) {
+        w->findChild<QLineEdit*>("Text1_0")->setText("77");
+        w->findChild<QPushButton*>("Command1_1")->click();  // save: the dialog is cancelled
+        w->findChild<QPushButton*>("CommandOK")->click();
+    });
+    trigger(MenuItem::mnuTestData);
+    EXPECT_EQ(state.doc.gTestData[0], 77);
+    ASSERT_EQ(dialogs.proposedNames.size(), 1u);
+    EXPECT_EQ(dialogs.proposedNames[0], "new.ted");  // the test-data file, never the data file
+    EXPECT_EQ(dialogs.filters.back().pattern, "*.ted");
+}
+
+}  // namespace
+}  // namespace tmk
