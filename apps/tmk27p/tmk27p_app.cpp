@@ -14,6 +14,7 @@
 #include "shell/app_state.h"
 #include "shell/document_store.h"
 #include "shell/main_view.h"
+#include "shell/radio/program_radio.h"
 #include "shell/startup.h"
 #include "shell/ui/main_window.h"
 
@@ -42,6 +43,10 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     MainWindow window(state, prompter, dialogs, store, documents);
     prompter.setParent(&window);
     dialogs.setParent(&window);
+    // The serial control, the session timers and the radio commands; the
+    // channel grid they register opens with the window's load.
+    ProgramRadio radio(window, state, prompter, dialogs, folders);
+    documents.resetSession = [&radio] { radio.commands().endRunningSession(); };
     StartAfterMainWindow(state, folders);
     window.load();
     window.show();
