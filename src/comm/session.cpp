@@ -251,6 +251,13 @@ void RadioSession::RestartLink(bool ask) {
         EndCommSession(false);
         return;
     }
+    if (!link_.isOpen()) {
+        // The device went away during the session (a cable pulled): the
+        // retry opens it again; if it is still missing, the link word goes
+        // nowhere and the link timer asks once more.
+        const CommSettings s = settings();
+        link_.open({s.gComPort, s.gHandshaking, s.gStopBits});
+    }
     StartLink();
     st_.gBlockAddr = static_cast<int16_t>(-st_.gBlockLen);
     ctx_.host.resetProgress();

@@ -70,6 +70,7 @@ public:
     FakeLink(VirtualClock& c, sim::SimRadio& r) : clock_(c), radio_(r) {}
 
     bool failOpen = false;
+    int dropAfterWrites = 0;  // the device goes away after this many frames (0: never)
     int64_t bytesOut = 0, bytesIn = 0;
     int opens = 0;
     std::vector<std::pair<int64_t, frames::Bytes>> written;  // time, frame
@@ -92,6 +93,11 @@ public:
     void write(const frames::Bytes& frame) override {
         if (!open_) return;
         written.emplace_back(clock_.now(), frame);
+        if (dropAfterWrites > 0 && static_cast<int>(written.size()) == dropAfterWrites) {
+            dropAfterWrites = 0;
+            close();
+            return;
+        }
         bytesOut += static_cast<int64_t>(frame.size());
         if (radio_.dead()) return;
         int64_t t = clock_.now();

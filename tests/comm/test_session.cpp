@@ -240,6 +240,17 @@ TEST_F(SessionTest, LateAnswerAsksAndRetryStartsOverAtZero) {
     EXPECT_EQ(acc[restartIndex + 1].addr, 0x0000);
 }
 
+TEST_F(SessionTest, RetryOpensAPortThatWentAway) {
+    link.dropAfterWrites = 30;
+    session->BeginRead();
+    ASSERT_TRUE(run());
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[1], "Check Connection. Retry or Cancel?");
+    EXPECT_EQ(t[2], "Read Data Completed.");
+    EXPECT_EQ(link.opens, 3);  // the test at the command, the progress window, the retry
+}
+
 TEST_F(SessionTest, UnansweredEndCommandCompletes) {
     radio.faults.noEndAck = true;
     session->BeginWrite();

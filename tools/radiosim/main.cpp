@@ -156,6 +156,13 @@ int main(int argc, char** argv) {
             timeout.tv_nsec = wait <= 0 ? 0 : wait % 1'000'000'000;
         }
         pollfd p{master, POLLIN, 0};
+        // The last fraction of a millisecond is waited out awake: a sleeping
+        // process may wake too late on a busy machine.
+        if (pace && !tx.empty() && timeout.tv_sec == 0 && timeout.tv_nsec < 400'000) {
+            timeout.tv_nsec = 0;
+            while (Clock::now() < tx.front().at && ppoll(&p, 1, &timeout, nullptr) == 0) {
+            }
+        }
         const int r = ppoll(&p, 1, &timeout, nullptr);
         if (r < 0) continue;
         if (r == 0 || !(p.revents & POLLIN)) continue;
