@@ -43,15 +43,13 @@ bool SaveTedFile(const std::filesystem::path& path, const TestDataBlock& buffer)
     return static_cast<bool>(f);
 }
 
-void LoadTestDataFile(Document& doc, const std::string& dataPath) {
-    if (!doc.gTestMode) return;
-    if (const auto ted = CompanionTedPath(dataPath)) LoadTedFile(*ted, doc.gTestDataFile);
+void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) {
+    if (const auto ted = CompanionTedPath(dataPath)) LoadTedFile(*ted, buffer);
 }
 
-bool SaveTestDataFile(const Document& doc, const std::string& dataPath) {
-    if (!doc.gTestMode) return true;
+bool SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer) {
     const auto ted = CompanionTedPath(dataPath);
-    return !ted || SaveTedFile(*ted, doc.gTestDataFile);
+    return !ted || SaveTedFile(*ted, buffer);
 }
 
 }  // namespace tmk

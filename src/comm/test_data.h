@@ -33,11 +33,11 @@ bool LoadTedFile(const std::filesystem::path& path, TestDataBlock& buffer);
 // a longer existing file keeps its further bytes. False when it failed.
 bool SaveTedFile(const std::filesystem::path& path, const TestDataBlock& buffer);
 
-// The data-file loaders and the save call these in factory mode (outside it
-// they do nothing): the companion file into gTestDataFile, or gTestDataFile
-// into the companion file. Save answers false when the companion could not
-// be written.
-void LoadTestDataFile(Document& doc, const std::string& dataPath);
-bool SaveTestDataFile(const Document& doc, const std::string& dataPath);
+// The companion file of a data file, for the data-file operations in
+// factory mode: LoadTestDataFile reads it into the buffer (a missing file
+// leaves the buffer as it was); SaveTestDataFile writes the buffer to it and
+// answers false when that failed (a path without a companion writes nothing).
+void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer);
+bool SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer);
 
 }  // namespace tmk

@@ -86,23 +86,18 @@ TEST_F(TestDataFiles, TedFilesLoadAndSave) {
     EXPECT_FALSE(SaveTedFile(dir / "no" / "such" / "x.ted", s));
 }
 
-TEST_F(TestDataFiles, DocumentCompanionOnlyInFactoryMode) {
-    Document doc;
-    doc.gTestDataFile.fill(5);
+TEST_F(TestDataFiles, CompanionOfADataFile) {
+    TestDataBlock b;
+    b.fill(5);
     write(dir / "radio.ted", std::string(16, '\x09'));
-    LoadTestDataFile(doc, (dir / "radio.dat").string());
-    EXPECT_EQ(doc.gTestDataFile[0], 5);  // not in factory mode
-    EXPECT_TRUE(SaveTestDataFile(doc, (dir / "other.dat").string()));
-    EXPECT_FALSE(fs::exists(dir / "other.ted"));
-
-    doc.gTestMode = true;
-    LoadTestDataFile(doc, (dir / "radio.dat").string());
-    EXPECT_EQ(doc.gTestDataFile[0], 9);
-    LoadTestDataFile(doc, (dir / "none.dat").string());  // no companion: the previous data stays
-    EXPECT_EQ(doc.gTestDataFile[0], 9);
-    EXPECT_TRUE(SaveTestDataFile(doc, (dir / "other.dat").string()));
+    LoadTestDataFile((dir / "radio.dat").string(), b);
+    EXPECT_EQ(b[0], 9);
+    LoadTestDataFile((dir / "none.dat").string(), b);  // no companion: the previous data stays
+    EXPECT_EQ(b[0], 9);
+    EXPECT_TRUE(SaveTestDataFile((dir / "other.dat").string(), b));
     EXPECT_EQ(read(dir / "other.ted"), std::string(16, '\x09'));
-    EXPECT_FALSE(SaveTestDataFile(doc, (dir / "missing" / "x.dat").string()));
+    EXPECT_FALSE(SaveTestDataFile((dir / "missing" / "x.dat").string(), b));
+    EXPECT_TRUE(SaveTestDataFile("dat", b));
 }
 
 }  // namespace
