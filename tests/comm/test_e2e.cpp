@@ -145,6 +145,9 @@ TEST_F(EndToEnd, InformationReadFillsTheRadioInformation) {
     ASSERT_TRUE(host.infoShown.has_value());
     EXPECT_EQ(info.Version, "V100");
     EXPECT_EQ(host.passwordWindows, 0);
+    // The block at 0x1A40 is an ordinary block here: its manufacture code arrives.
+    EXPECT_EQ(info.MakeCode.raw(), "MK000001");
+    EXPECT_EQ(TrimNullStr(info.SerialNo), "SIM-000001");
 }
 
 TEST_F(EndToEnd, PassWordEnteredInTheMiddleRestartsTheRead) {
