@@ -82,8 +82,19 @@ TEST(ChannelGridWindow, ShowsEveryFieldOfAChannelInTxMode) {
     EXPECT_EQ(g.w->CommandClose->text(), "&Close");
     EXPECT_EQ(g.w->CommandCHInfoEdit->text(), "Channel Edit");
 
+    // 10800 x 6000 twips; columns are as wide as the program makes them, or
+    // wider where the system's font needs it.
+    EXPECT_GE(g.w->sizeHint().width(), 720);
+    EXPECT_EQ(g.w->sizeHint().height(), 400);
     const int widths[12] = {500, 1000, 0, 1000, 1500, 1500, 1000, 1000, 0, 800, 1000, 1000};
-    for (int c = 0; c < 12; ++c) EXPECT_NEAR(g.w->columnWidthTwips(c), widths[c], 15) << c;
+    for (int c = 0; c < 12; ++c) {
+        if (widths[c] == 0)
+            EXPECT_EQ(g.w->columnWidthTwips(c), 0) << c;
+        else
+            EXPECT_GE(g.w->columnWidthTwips(c), widths[c] - 15) << c;
+    }
+    const QFontMetrics fm(g.w->grid()->font());
+    EXPECT_GE(g.w->grid()->columnWidth(10), fm.horizontalAdvance("12.5K(Narrow)"));
     EXPECT_TRUE(g.prompter.log.empty());
 }
 
@@ -102,7 +113,8 @@ TEST(ChannelGridWindow, OffsetModeShowsOffsetAndDuplexInChinese) {
     EXPECT_EQ(g.row(3)[2], "关");
     EXPECT_EQ(g.row(3)[4], "无");
     EXPECT_EQ(g.row(3)[6], "低");
-    EXPECT_NEAR(g.w->columnWidthTwips(2), 800, 15);
+    EXPECT_GE(g.w->columnWidthTwips(2), 800 - 15);
+    EXPECT_GE(g.w->sizeHint().width(), 773);  // 11600 twips wide in offset mode
     EXPECT_EQ(g.w->windowTitle().toStdString(), "信道信息[信道 - VFO]");
     EXPECT_EQ(g.w->CommandClose->text().toStdString(), "关闭(&C)");
 }

@@ -215,6 +215,7 @@ TEST_F(RadioCommandsTest, ReadFromRadioReopensTheGridOnTheRadiosChannels) {
     EXPECT_EQ(grid()->cellText(2, 3), "435.12500");
     EXPECT_EQ(grid()->cellText(8, 1), "445.50000");
     EXPECT_EQ(grid()->cellText(3, 1), "");
+    EXPECT_GE(grid()->parentWidget()->width(), grid()->sizeHint().width());  // its child window holds it whole
     // An untitled, modified document.
     EXPECT_EQ(state.doc.gFileName, "new.dat");
     EXPECT_TRUE(state.doc.gIsNewFile);

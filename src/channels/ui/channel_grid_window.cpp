@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <optional>
@@ -95,9 +97,11 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
 
     // Form_Load
     if (hooks_.onLoad) hooks_.onLoad();
-    resize(Twips(useOffsetTx_ ? 11600 : 10800), Twips(6000));
     InitShowGrid();
     ChangShowByLanguage();
+    resize(sizeHint());
+    MSFlexGrid1->resize(std::max(MSFlexGrid1->width(), width() - Twips(useOffsetTx_ ? 11600 - 11405 : 10800 - 10605)),
+                        MSFlexGrid1->height());
     SetGridData();
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { setCaption(); });
     MSFlexGrid1->setCurrentCell(band476() ? 1 : 0, 1);
@@ -106,6 +110,14 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
 
 ChannelGridWindow::~ChannelGridWindow() {
     if (hooks_.onUnload) hooks_.onUnload();
+}
+
+QSize ChannelGridWindow::sizeHint() const {
+    // The window as the program sizes it, wider when its columns had to grow.
+    const int gridWidth = MSFlexGrid1->horizontalHeader()->length() + MSFlexGrid1->verticalScrollBar()->sizeHint().width() +
+                          2 * MSFlexGrid1->frameWidth();
+    const int spare = Twips(useOffsetTx_ ? 11600 - 11405 : 10800 - 10605);
+    return QSize(std::max(Twips(useOffsetTx_ ? 11600 : 10800), gridWidth + spare), Twips(6000));
 }
 
 bool ChannelGridWindow::band476() const { return doc_.gBandStr == kBand476; }
@@ -156,8 +168,31 @@ void ChannelGridWindow::ChangShowByLanguage() {
     spacingItems_ = {gCapSpacing[0](l)};
     if (doc_.gBandStr != kBandTexts[1]) spacingItems_.push_back(gCapSpacing[1](l));
 
+    fitColumnsToTexts();
+
     CommandCHInfoEdit->setText(QString::fromStdString(gCapCHEdit(l)));
     CommandClose->setText(QString::fromStdString(msg::gCapClose(l)));
+    for (QPushButton* b : {CommandCHInfoEdit, CommandClose})
+        b->resize(std::max(Twips(1095), b->sizeHint().width()), Twips(375));  // the caption fits
+}
+
+void ChannelGridWindow::fitColumnsToTexts() {
+    // The widths are the program's in twips; where this system's font needs
+    // more for the longest text a column can show, the column grows to it.
+    const QFontMetrics fm(MSFlexGrid1->font());
+    auto widest = [&fm](const std::vector<std::string>& items) {
+        int w = 0;
+        for (const std::string& item : items) w = std::max(w, fm.horizontalAdvance(QString::fromStdString(item)));
+        return w;
+    };
+    const int frequency = fm.horizontalAdvance("000.00000");
+    const int needed[kColumns] = {fm.horizontalAdvance("VFO"), frequency, widest(duplexItems_), frequency,
+                                  widest(toneItems_), widest(toneItems_), widest(powerItems_), widest(scanAddItems_),
+                                  widest(optSignalItems_), widest(pttIdItems_), widest(spacingItems_), 0};
+    const int margin = fm.horizontalAdvance("  ");
+    for (int c = 0; c < kColumns; ++c)
+        if (!MSFlexGrid1->isColumnHidden(c) && MSFlexGrid1->columnWidth(c) < needed[c] + margin)
+            MSFlexGrid1->setColumnWidth(c, needed[c] + margin);
 }
 
 void ChannelGridWindow::setCaption() {

@@ -60,12 +60,16 @@ public:
     QPushButton* CommandClose;
     QPushButton* CommandCHInfoEdit;
 
+    // The window's size as the load sets it (width by the TX or offset mode).
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void InitShowGrid();
     void ChangShowByLanguage();
+    void fitColumnsToTexts();
     bool ShowAllFredata();
     bool ShowChRow(const CHInfoRec& rec);
     void clearRow(int row);
