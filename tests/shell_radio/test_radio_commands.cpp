@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -233,12 +234,24 @@ TEST_F(RadioCommandsTest, WriteCommitsOpenEditorsAndLeavesTheRadioHoldingTheImag
     window->ShowChildForm(kFrmEmbMsg);
     ASSERT_EQ(childWindows(), 2);
 
+    QString title;
+    int highest = -1;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (ProgressWindow* p = radio->progressWindow(); p && p->isVisible()) {
+            title = p->windowTitle();
+            highest = std::max(highest, p->barValue());
+        }
+    });
+    sampler.start(1);
     trigger(MenuItem::mnuWriteToRadio);
     // The edit is committed at once; the write starts 100 ms later.
     EXPECT_TRUE(radio->waitSaveDataPending());
     EXPECT_EQ(TrimNullStr(state.doc.gRadioData.EmbMsg.Line1), "COMMITTED");
     EXPECT_TRUE(prompter.log.empty());
     ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(title, "Write data to radio");
+    EXPECT_GT(highest, 50);
 
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kWriteAsk, "Write Data Completed."}));
     RadioImage expected{};
@@ -270,6 +283,22 @@ TEST_F(RadioCommandsTest, WriteRefusesAnEmptyChannelTable) {
     EXPECT_EQ(prompter.log[0].icon, PromptIcon::None);
     QTest::qWait(100);
     EXPECT_TRUE(ReadAll(dump).empty());  // the radio heard nothing
+}
+
+TEST_F(RadioCommandsTest, APortThatCannotOpenIsReportedOnceWithoutAQuestion) {
+    std::filesystem::create_directories(settingsDir / "ports");
+    std::filesystem::create_symlink(settingsDir / "nothing", settingsDir / "ports/COM7");
+    start();
+    const RadioDataRec before = state.doc.gRadioData;
+    for (MenuItem item : {MenuItem::mnuReadFromRadio, MenuItem::mnuWriteToRadio, MenuItem::mnuEMG}) {
+        prompter.log.clear();
+        trigger(item);
+        ASSERT_TRUE(sessionEnds());
+        ASSERT_EQ(prompter.texts(), std::vector<std::string>{"Cannot Open Communication Port."});
+        EXPECT_EQ(prompter.log[0].icon, PromptIcon::Critical);
+        EXPECT_FALSE(link->isOpen());
+    }
+    EXPECT_TRUE(state.doc.gRadioData == before);
 }
 
 TEST_F(RadioCommandsTest, LocalMessageShowsTheInformationViewAfterTheRead) {
