@@ -15,7 +15,11 @@ void InitTestMode(Document& doc, const std::filesystem::path& markerFile, std::s
     char record[128] = {};  // bytes missing at the end of a short file read as zeros
     in.read(record, sizeof record);
     if (in.bad()) return;
-    doc.gTestMode = TrimNullStr(std::string_view(record, sizeof record)) == marker;
+    // The marker may be followed by blanks and by the zeros of a short file in
+    // any order: cut at the first NUL and drop the blanks before it as well.
+    std::string text = TrimNullStr(std::string_view(record, sizeof record));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    doc.gTestMode = text == marker;
 }
 
 std::optional<std::string> CompanionTedPath(const std::string& dataPath) {

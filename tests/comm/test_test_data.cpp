@@ -35,6 +35,8 @@ TEST_F(TestDataFiles, MarkerFileSwitchesFactoryMode) {
         {m + std::string(97, ' '), true},  // a full record: marker and blanks
         {m + std::string(20, '\0'), true},
         {m + std::string(200, ' '), true},
+        {m + "   ", true},  // a short file: blanks, then the zeros of the missing bytes
+        {m + " x", false},
         {m + "\r\n", false},
         {"tmk27p_factory_test_data_mode_1", false},
         {"", false},
