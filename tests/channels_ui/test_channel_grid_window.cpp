@@ -194,10 +194,3 @@ TEST(ChannelGridWindow, ClosingTellsTheProgram) {
 
 }  // namespace
 }  // namespace tmk
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -76,6 +76,22 @@ void OnModal(const QString& name, std::function<void(QWidget*)> act) {
     poll->start();
 }
 
+// What the progress window shows while a session runs.
+struct ProgressSampler {
+    QString title;
+    int highest = -1;
+    QTimer timer;
+    explicit ProgressSampler(RadioCommands& radio) {
+        QObject::connect(&timer, &QTimer::timeout, [this, &radio] {
+            if (ProgressWindow* p = radio.progressWindow(); p && p->isVisible()) {
+                title = p->windowTitle();
+                highest = std::max(highest, p->barValue());
+            }
+        });
+        timer.start(1);
+    }
+};
+
 std::vector<uint8_t> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -185,26 +201,15 @@ TEST_F(RadioCommandsTest, ReadFromRadioReopensTheGridOnTheRadiosChannels) {
     ASSERT_NE(grid(), nullptr);
     EXPECT_EQ(state.doc.gBandStr, "476 - 477.995 MHz");
 
-    // What the progress window shows while the session runs.
-    QString title;
-    int highest = -1;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (ProgressWindow* p = radio->progressWindow(); p && p->isVisible()) {
-            title = p->windowTitle();
-            highest = std::max(highest, p->barValue());
-        }
-    });
-    sampler.start(5);
+    ProgressSampler progress(*radio);
     trigger(MenuItem::mnuReadFromRadio);
     ASSERT_TRUE(sessionEnds());
-    sampler.stop();
 
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, "Read Data Completed."}));
     EXPECT_EQ(prompter.log[0].buttons, PromptButtons::OKCancel);
-    EXPECT_EQ(title, "Read data from radio");
-    EXPECT_GT(highest, 50);
-    EXPECT_LE(highest, 99);  // a read ends at 99%
+    EXPECT_EQ(progress.title, "Read data from radio");
+    EXPECT_GT(progress.highest, 50);
+    EXPECT_LE(progress.highest, 99);  // a read ends at 99%
     EXPECT_EQ(radio->progressWindow(), nullptr);
 
     // The radio's band became the program's; the grid shows its channels.
@@ -234,24 +239,15 @@ TEST_F(RadioCommandsTest, WriteCommitsOpenEditorsAndLeavesTheRadioHoldingTheImag
     window->ShowChildForm(kFrmEmbMsg);
     ASSERT_EQ(childWindows(), 2);
 
-    QString title;
-    int highest = -1;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (ProgressWindow* p = radio->progressWindow(); p && p->isVisible()) {
-            title = p->windowTitle();
-            highest = std::max(highest, p->barValue());
-        }
-    });
-    sampler.start(1);
+    ProgressSampler progress(*radio);
     trigger(MenuItem::mnuWriteToRadio);
     // The edit is committed at once; the write starts 100 ms later.
     EXPECT_TRUE(radio->waitSaveDataPending());
     EXPECT_EQ(TrimNullStr(state.doc.gRadioData.EmbMsg.Line1), "COMMITTED");
     EXPECT_TRUE(prompter.log.empty());
     ASSERT_TRUE(sessionEnds());
-    EXPECT_EQ(title, "Write data to radio");
-    EXPECT_GT(highest, 50);
+    EXPECT_EQ(progress.title, "Write data to radio");
+    EXPECT_GT(progress.highest, 50);
 
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kWriteAsk, "Write Data Completed."}));
     RadioImage expected{};

@@ -17,7 +17,7 @@
 #include "data/channel_lookup.h"
 #include "platform/twips.h"
 #include "settings/opt_feat_captions.h"
-#include "shell/lang/messages.h"
+#include "shell/ui/widget_helpers.h"
 
 namespace tmk {
 
@@ -171,7 +171,7 @@ void ChannelGridWindow::ChangShowByLanguage() {
     fitColumnsToTexts();
 
     CommandCHInfoEdit->setText(QString::fromStdString(gCapCHEdit(l)));
-    CommandClose->setText(QString::fromStdString(msg::gCapClose(l)));
+    SetCloseHelpCaption(this, l);
     for (QPushButton* b : {CommandCHInfoEdit, CommandClose})
         b->resize(std::max(Twips(1095), b->sizeHint().width()), Twips(375));  // the caption fits
 }

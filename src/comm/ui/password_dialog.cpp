@@ -9,7 +9,7 @@
 #include "comm/ui/comm_captions.h"
 #include "data/fixed_text.h"
 #include "platform/twips.h"
-#include "shell/lang/messages.h"
+#include "shell/ui/widget_helpers.h"
 
 namespace tmk {
 
@@ -31,11 +31,12 @@ PasswordDialog::PasswordDialog(Language language, std::string& password, RecordT
     Text1->setText(codec_.toText(password));
     Label1->setBuddy(Text1);
 
-    CommandOK = new QPushButton(QString::fromStdString(msg::gCapOK(language)), this);
+    CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
     CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(QString::fromStdString(msg::gCapCancel(language)), this);
+    CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName("CommandCancel");
+    SetOKCancelCaption(this, language);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(Twips(50));  // the label stands 50 twips left of the box

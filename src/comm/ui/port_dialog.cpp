@@ -11,7 +11,7 @@
 
 #include "comm/ui/comm_captions.h"
 #include "platform/twips.h"
-#include "shell/lang/messages.h"
+#include "shell/ui/widget_helpers.h"
 
 namespace tmk {
 
@@ -40,11 +40,12 @@ PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking
     for (const char* item : gHandshakingItems) Combo2->addItem(item);
     Combo2->hide();
 
-    CommandOK = new QPushButton(QString::fromStdString(msg::gCapOK(language)), this);
+    CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
     CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(QString::fromStdString(msg::gCapCancel(language)), this);
+    CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName("CommandCancel");
+    SetOKCancelCaption(this, language);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(Twips(100));  // each label 100 twips left of its list

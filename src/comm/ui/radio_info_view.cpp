@@ -14,7 +14,7 @@
 #include "data/band_table.h"
 #include "data/fixed_text.h"
 #include "platform/twips.h"
-#include "shell/lang/messages.h"
+#include "shell/ui/widget_helpers.h"
 
 namespace tmk {
 
@@ -109,8 +109,9 @@ RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePa
         ++d;
     }
 
-    CommandClose = new QPushButton(QString::fromStdString(msg::gCapClose(language)), this);
+    CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
+    SetCloseHelpCaption(this, language);
     connect(CommandClose, &QPushButton::clicked, this, [this] { accept(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
