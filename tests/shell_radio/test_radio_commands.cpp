@@ -340,6 +340,9 @@ TEST_F(RadioCommandsTest, SilentRadioAsksToRetryAndCancelFails) {
     trigger(MenuItem::mnuEMG);
     EXPECT_TRUE(radio->session().running());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::qWait(60);
+    trigger(MenuItem::mnuEMG);  // a second one restarts the read on the same port
+    EXPECT_TRUE(radio->session().running());
     trigger(MenuItem::mnuChannelInfo);
     EXPECT_NE(grid(), nullptr);
     ASSERT_TRUE(sessionEnds());
