@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-9}
 cmake --preset release >/dev/null
-cmake --build --preset release -j4 --target startbench >/dev/null
+cmake --build --preset release -j4 >/dev/null
 bin=build/release/tools/startbench/startbench
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
@@ -14,7 +14,7 @@ export QT_QPA_PLATFORM=offscreen TMK_SETTINGS_DIR="$settings" XDG_CONFIG_HOME="$
 times=(); mems=(); rows=0
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  line=$("$bin" 2>/dev/null | grep shown_ns=)
+  line=$(timeout 60 "$bin" 2>/dev/null | grep shown_ns=)
   shown=$(sed 's/.*shown_ns=\([0-9]*\).*/\1/' <<<"$line")
   rows=$(sed 's/.*grid_rows=\([0-9]*\).*/\1/' <<<"$line")
   mems+=("$(sed 's/.*maxrss_kb=\([0-9]*\).*/\1/' <<<"$line")")
