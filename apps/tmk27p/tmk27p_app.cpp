@@ -1,6 +1,7 @@
 #include "tmk27p_app.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTimer>
 
 #include <clocale>
@@ -25,6 +26,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     // Every number the program formats or parses uses "." whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kProgramTitle);
+    QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
     InstallSystemTranslations();
 
     const Folders folders = Folders::FromEnvironment("tmk27p");
