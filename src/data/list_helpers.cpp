@@ -15,8 +15,8 @@ std::string FindComboItem(const ListItems& items, std::string_view text) {
 }
 
 int SetComboTextIndex(const ListItems& items, std::string_view text) {
-    if (items.empty()) return -1;
     const std::string found = FindComboItem(items, text);
+    if (found.empty()) return -1;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i] == found) return static_cast<int>(i);
     return 0;

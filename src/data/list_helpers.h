@@ -16,8 +16,8 @@ using ListItems = std::vector<std::string>;
 // The first item equal to the text (case-sensitive); else the first item;
 // "" for an empty list.
 std::string FindComboItem(const ListItems& items, std::string_view text);
-// The index SetComboText selects: that of FindComboItem's result; -1 for an
-// empty list.
+// The index SetComboText selects: that of FindComboItem's result; -1 when
+// that result is "" (an empty list, or an empty item found).
 int SetComboTextIndex(const ListItems& items, std::string_view text);
 // The item at the index; the first item for an index outside the list; ""
 // for an empty list.

@@ -41,6 +41,9 @@ TEST(ListHelpers, LookupsAndSelection) {
     EXPECT_EQ(FindComboItem(list, "4"), "1");
     EXPECT_EQ(SetComboTextIndex(list, "4"), 0);
     EXPECT_EQ(SetComboTextIndex(list, "3"), 2);
+    // An empty text found (or falling back to an empty first item) selects nothing.
+    EXPECT_EQ(SetComboTextIndex({"", "a"}, "x"), -1);
+    EXPECT_EQ(SetComboTextIndex({"a", ""}, ""), -1);
     EXPECT_EQ(FindComboItem({"Off", "off"}, "off"), "off");
     EXPECT_EQ(GetComboItem(list, 7), "1");
     EXPECT_EQ(GetComboItem(list, -1), "1");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/band_rules.h"
 #include "data/band_table.h"
 #include "data/dat_layout.h"
@@ -135,6 +137,28 @@ TEST_F(NewDocumentTest, OtherBandsFallBackToTheTemplate) {
     EXPECT_EQ(InitFileName(doc), "");
     NewData(env);
     EXPECT_EQ(doc.gRadioData.CHCount, 0);
+}
+
+TEST_F(NewDocumentTest, DefaultFilesComeFromTheProgramFolderOnly) {
+    // Files of the same names in the settings folder are not default files.
+    for (const char* name : {"RN572_0.dat", "RN572_4.dat"}) {
+        const auto b = EncodeDataFile(FileRecord(0, 7));
+        settings.write(std::string("Init/") + name, std::string(b.begin(), b.end()));
+    }
+    setBand("136 - 174 MHz");
+    NewData(env);
+    EXPECT_EQ(doc.gRadioData.CHCount, 1);
+    EXPECT_EQ(TrimNullStr(doc.gRadioData.EmbMsg.Line1), "");
+    EXPECT_EQ(doc.gRadioDataFile, doc.gRadioData);
+
+    // A folder named like the band's default file is no file: the template is used.
+    std::filesystem::create_directories(program / "Init/RN572_0.dat");
+    writeInit("RN572_4.dat", FileRecord(4, 30));
+    NewData(env);
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_EQ(doc.gRadioData.CHCount, 0);
+    EXPECT_EQ(doc.gRadioData.Model.BandIndex, 0);
+    EXPECT_EQ(TrimNullStr(doc.gRadioData.EmbMsg.Line1), "from file");
 }
 
 TEST_F(NewDocumentTest, WrongLengthDefaultFileIsReported) {

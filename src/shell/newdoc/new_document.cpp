@@ -174,16 +174,18 @@ std::string InitFileName(const Document& doc) {
 
 void LoadInitDefaults(NewDocEnv& env) {
     DataFileEnv fileEnv = FileEnv(env);
+    // The default files ship in the program folder; a file of the user's
+    // settings folder never stands in for them.
     const std::string own = InitFileName(env.doc);
     if (!own.empty()) {
-        const std::string path = env.folders.ReadPath(own);
-        if (FileExists(path)) {
+        const std::string path = env.folders.ProgramPath(own);
+        if (FileLength(path)) {  // an ordinary file of that name
             LoadInitDataFile(fileEnv, path);
             return;
         }
     }
     ChannelContext ctx = ChannelEnv(env);
-    LoadTemplateDataFile(fileEnv, env.folders.ReadPath(kTemplateFile),
+    LoadTemplateDataFile(fileEnv, env.folders.ProgramPath(kTemplateFile),
                          [&ctx](Document&, const std::string& centre) {
                              InitVFO(ctx, 0, centre, VFOCopy::Saved);
                          });
