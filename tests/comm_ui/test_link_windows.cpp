@@ -2,6 +2,7 @@
 // password and port dialogs, test-data window.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -191,6 +192,28 @@ TEST(PortDialog, CancelWritesNothingAndRefreshFollowsThePorts) {
     EXPECT_TRUE(f.written.empty());
     EXPECT_EQ(comPort, 10);
     EXPECT_EQ(handshaking, 2);
+}
+
+TEST(PortDialog, RefreshLeavesAnOpenListAloneWhileThePortsStayTheSame) {
+    PortFixture f;
+    int16_t comPort = 3, handshaking = 0;
+    PortDialog d(Language::English, comPort, handshaking, f.services());
+    d.show();
+    d.Combo1->showPopup();
+    // The user points at COM10 in the open list; a refresh with the same
+    // ports keeps the list open on it and the selection where it was.
+    QAbstractItemView* list = d.Combo1->view();
+    list->setCurrentIndex(d.Combo1->model()->index(1, 0));
+    d.ReShowComPortTimer_Timer();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_EQ(d.Combo1->currentText(), "COM3");
+    // A port that appears is listed at the next refresh.
+    f.ports = {"COM3", "COM10", "COM12"};
+    d.ReShowComPortTimer_Timer();
+    EXPECT_EQ(d.Combo1->count(), 3);
+    EXPECT_EQ(d.Combo1->currentText(), "COM3");
+    d.Combo1->hidePopup();
 }
 
 TEST(PortDialog, NoPortStoresZeroWithoutWritingIt) {

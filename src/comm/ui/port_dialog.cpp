@@ -79,9 +79,17 @@ PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking
 
 void PortDialog::showChoice() {
     QSignalBlocker block(Combo1);
-    Combo1->clear();
-    for (const std::string& item : choice_.items()) Combo1->addItem(QString::fromStdString(item));
-    Combo1->setCurrentIndex(choice_.selected());
+    // The list is rebuilt only when the ports changed, so that a refresh
+    // leaves an open list, and the item the user is pointing at, alone.
+    QStringList items;
+    for (const std::string& item : choice_.items()) items << QString::fromStdString(item);
+    QStringList shown;
+    for (int i = 0; i < Combo1->count(); ++i) shown << Combo1->itemText(i);
+    if (items != shown) {
+        Combo1->clear();
+        Combo1->addItems(items);
+    }
+    if (Combo1->currentIndex() != choice_.selected()) Combo1->setCurrentIndex(choice_.selected());
     const int16_t port = choice_.PortID();
     LabelDevice->setText(port != 0 ? QString::fromStdString(services_.deviceOf(port)) : QString());
 }
