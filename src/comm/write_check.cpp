@@ -38,6 +38,9 @@ std::optional<std::string> CheckChannel(const CHInfoRec& ch) {
 }  // namespace
 
 std::optional<WriteProblem> ValidateForWrite(const RadioDataRec& d) {
+    // The builder places a record by its number: a VFO numbered like a
+    // channel would land in that channel's slot and add it to the radio.
+    if (d.VFO.No != 0) return WriteProblem{0, 0, "No"};
     if (auto f = CheckChannel(d.VFO)) return WriteProblem{0, 0, *f};
     if (d.CHCount < 0 || d.CHCount > kMaxChannels) return WriteProblem{-1, 0, "CHCount"};
     std::array<bool, kMaxChannels + 1> seen{};

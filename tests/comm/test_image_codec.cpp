@@ -464,6 +464,7 @@ TEST(WriteCheck, DamagedRecordsAreRefusedNamingChannelAndField) {
         {"pttid", [](RadioDataRec& d) { d.CH[0].PTTID = 4; }, 5, "PTTID"},
         {"duplex", [](RadioDataRec& d) { d.CH[0].Duplex = 3; }, 5, "Duplex"},
         {"vfo", [](RadioDataRec& d) { d.VFO.EncCode = -1; }, 0, "EncCode"},
+        {"vfo numbered like a channel", [](RadioDataRec& d) { d.VFO.No = 5; }, 0, "No"},
         {"opt", [](RadioDataRec& d) { d.OptFeat.TOT = 256; }, -1, "TOT"},
         {"fm", [](RadioDataRec& d) { d.FM.WorkCH = -1; }, -1, "WorkCH"},
     };
