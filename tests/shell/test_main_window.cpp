@@ -200,6 +200,65 @@ TEST_F(MainWindowTest, ViewCommandsAndPanelCloseButton) {
     EXPECT_EQ(windowMenu->actions().size(), 3);
 }
 
+// One menu as shown: its items' captions in order, "-" for a separator.
+std::vector<std::string> MenuTexts(QMenu* menu) {
+    std::vector<std::string> texts;
+    for (QAction* a : menu->actions()) texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    return texts;
+}
+
+TEST_F(MainWindowTest, MenuBarAndToolbarInTheirOrderInBothLanguages) {
+    struct Menu {
+        const char* name;
+        std::vector<std::string> english, chinese;
+    };
+    const Menu menus[] = {
+        {"mnuFile", {"&New", "&Open", "&Save", "Save &As", "-", "E&xit"},
+         {"新建(&N)", "打开(&O)", "保存(&S)", "另存为(&A)", "-", "退出(&X)"}},
+        {"mnuModel", {"&Model Information"}, {"机型信息(&M)"}},
+        {"mnuEdit",
+         {"&Channel Information", "-", "&Function Setup", "&Key Setting", "&Radio Setting", "-", "&DTMF", "-",
+          "Embedded &Message", "&Local Message", "Test Data &Information", "-", "&Batch ChannelEdit"},
+         {"信道信息(&C)", "-", "功能设定(&O)", "键设置(&K)", "收音机设置(&R)", "-", "DTMF(双音多频)(&D)", "-",
+          "嵌入信息(&M)", "本机信息(&L)", "测试数据(&I)", "-", "批信道编辑(&B)"}},
+        {"mnuProgram", {"&Read from Radio", "&Write to Radio", "-", "&PassWord"},
+         {"从对讲机读取数据(&R)", "向对讲机写入数据(&W)", "-", "密码(&P)"}},
+        {"mnuSet", {"Set &COM", "Set &Language"}, {"串口设置(&C)", "语言设置(&L)"}},
+        {"mnuView", {"Tree &View", "-", "&Toolbar", "&Status Bar"}, {"树视图(&V)", "-", "工具栏(&T)", "状态栏(&S)"}},
+        {"mnuWindow", {"&Cascade", "-", "Close All &Windows"}, {"层叠(&C)", "-", "关闭所有窗口(&W)"}},
+        {"mnuHelp", {"&About TMK27P"}, {"关于 TMK27P(&A)"}},
+    };
+    for (Language lang : {Language::English, Language::Chinese}) {
+        start(lang);
+        const bool english = lang == Language::English;
+        std::vector<std::string> bar;
+        for (QAction* a : window->menuBar()->actions()) bar.push_back(a->text().toStdString());
+        EXPECT_EQ(bar, english ? (std::vector<std::string>{"&File", "&Model", "&Edit", "&Program", "&Setting",
+                                                           "&View", "&Window", "&Help"})
+                               : (std::vector<std::string>{"文件&F", "机型(&M)", "编辑(E)", "编程(&P)", "设置(&S)",
+                                                           "视图(&V)", "窗口(&W)", "帮助(&H)"}));
+        for (const Menu& m : menus)
+            EXPECT_EQ(MenuTexts(window->findChild<QMenu*>(m.name)), english ? m.english : m.chinese) << m.name;
+        EXPECT_EQ(window->action(MenuItem::mnuFileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        EXPECT_EQ(window->action(MenuItem::mnuFileOpen)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        // The toolbar: keys left to right, a bar between the groups, each
+        // tooltip the caption of its menu item.
+        std::vector<std::string> keys, tips;
+        for (QAction* a : window->findChild<QToolBar*>("tbToolBar")->actions()) {
+            keys.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
+            if (!a->isSeparator()) tips.push_back(a->toolTip().toStdString());
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"新建", "打开", "保存", "-", "ReadRadio", "CommSet", "WriteRadio",
+                                                  "-", "About"}));
+        EXPECT_EQ(tips, english ? (std::vector<std::string>{"&New", "&Open", "&Save", "&Read from Radio", "Set &COM",
+                                                            "&Write to Radio", "&About TMK27P"})
+                                : (std::vector<std::string>{"新建(&N)", "打开(&O)", "保存(&S)", "从对讲机读取数据(&R)",
+                                                            "串口设置(&C)", "向对讲机写入数据(&W)",
+                                                            "关于 TMK27P(&A)"}));
+        window.reset();
+    }
+}
+
 TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
     start(Language::English);
     EXPECT_EQ(window->geometry(), QRect(100 / 15, 100 / 15, 14500 / 15, 10500 / 15));
