@@ -54,7 +54,7 @@ void GetDataByShow(InfoView& v, RadioInfoRec& rec, ProtectData& protect, Prompte
     rec.Squelch2 = v.checks[3];
     rec.RemoteTheftAlarm = v.checks[4];
     if (GetModelName(rec.ModelCode) != v.modelText || GetFreStr(rec.BandIndex) != v.bandText) {
-        const auto answer = prompter.ask(msg::msgFreDiffer(lang), PromptButtons::OKCancel, PromptIcon::Warning);
+        const auto answer = prompter.ask(msg::msgFreDiffer(lang), PromptButtons::OKCancel, PromptIcon::Warning, kTitle);
         if (answer == PromptAnswer::OK) {
             rec.ModelCode = GetModelCode(v.modelText);
             rec.BandIndex = GetFreIndex(v.bandText);

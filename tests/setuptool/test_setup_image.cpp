@@ -123,7 +123,8 @@ TEST(SetupImageCodec, EncodeChangesOnlyBandPasswordAndDealerBytes) {
 
     EXPECT_EQ(fun.at(0x0A56), 2);
     for (int a = 0x0A50; a <= 0x0A5F; ++a) {
-        if (a != 0x0A56) EXPECT_EQ(fun.at(a), funBefore.at(a));
+        if (a == 0x0A56) continue;
+        EXPECT_EQ(fun.at(a), funBefore.at(a));
     }
     EXPECT_EQ(img.at(0x1A16), 2);
     const uint8_t dealer[16] = {'A', 'B', 'C', 'D', 'E'};
@@ -137,7 +138,8 @@ TEST(SetupImageCodec, EncodeChangesOnlyBandPasswordAndDealerBytes) {
         return a == 0x1A16 || (a >= 0x1A4C && a < 0x1A50) || (a >= 0x1A60 && a < 0x1AA0);
     };
     for (int a = kInfoFirst; a <= kInfoLast; ++a) {
-        if (!changed(a)) EXPECT_EQ(img.at(a), before.at(a)) << std::hex << a;
+        if (changed(a)) continue;
+        EXPECT_EQ(img.at(a), before.at(a)) << std::hex << a;
     }
 }
 

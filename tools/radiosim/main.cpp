@@ -40,6 +40,8 @@ void Usage() {
         "  --close-at N         close the line after frame N\n"
         "  --chunk K [--chunk-gap-ms MS]          send replies in pieces of K bytes\n"
         "  --no-end-ack         do not acknowledge the end command\n"
+        "  --refuse-at N        refuse setup-tool frame N (0x0A)\n"
+        "  --bad-sum-at N       setup-tool block reply N with a wrong sum byte\n"
         "Frames count from 1, the first link word included; 'all' means every frame.\n";
 }
 
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
         else if (a == "--chunk") f.chunk = std::atoi(next());
         else if (a == "--chunk-gap-ms") f.chunkGapMs = std::atoi(next());
         else if (a == "--no-end-ack") f.noEndAck = true;
+        else if (a == "--refuse-at") f.refuseAt = FrameArg(next());
+        else if (a == "--bad-sum-at") f.badSumAt = FrameArg(next());
         else {
             Usage();
             return 2;

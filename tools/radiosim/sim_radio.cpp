@@ -8,6 +8,9 @@ namespace {
 
 constexpr uint8_t kAck = 0x06;
 constexpr uint8_t kProgram[] = {'P', 'R', 'O', 'G', 'R', 'A', 'M'};
+constexpr uint8_t kFaltory[] = {'F', 'A', 'L', 'T', 'O', 'R', 'Y'};
+constexpr uint8_t kFail = 0x0A;
+constexpr int kSetupFrame = 22;
 constexpr int kTestDataAddr = 0x1C10;
 constexpr int kPassWordAddr = 0x1A4C;
 
@@ -21,6 +24,11 @@ SimRadio::SimRadio() {
 void SimRadio::setPassWord(const std::string& password) {
     for (int i = 0; i < 4; ++i)
         memory[kPassWordAddr + i] = i < static_cast<int>(password.size()) ? static_cast<uint8_t>(password[i]) : 0xFF;
+}
+
+void SimRadio::putText(int addr, int len, const std::string& text) {
+    for (int i = 0; i < len; ++i)
+        memory[addr + i] = i < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[i]) : 0x00;
 }
 
 void SimRadio::reply(std::vector<Piece>& out, Bytes bytes, bool dataReply) {
@@ -54,6 +62,26 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
     for (std::size_t k = 0; k < size && !dead_; ++k) {
         pending_.push_back(data[k]);
         const uint8_t first = pending_[0];
+        // The setup tool's link word, in any mode.
+        if (first == 'F') {
+            const std::size_t n = pending_.size();
+            if (pending_[n - 1] != kFaltory[n - 1]) {
+                pending_.clear();
+                continue;
+            }
+            if (n < sizeof kFaltory) continue;
+            pending_.clear();
+            ++frames_;
+            setup_ = true;
+            programming_ = false;
+            reply(out, {'R', 'N', kAck}, false);
+            frameDone(out);
+            continue;
+        }
+        if (setup_) {
+            feedSetup(out);
+            continue;
+        }
         // The link word, in any mode.
         if (first == 'P') {
             const std::size_t n = pending_.size();
@@ -131,6 +159,58 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
         pending_.clear();  // a byte the radio does not know
     }
     return out;
+}
+
+// One byte of the setup tool's protocol has been added to pending_.
+void SimRadio::feedSetup(std::vector<Piece>& out) {
+    const uint8_t first = pending_[0];
+    if (first == 'E') {
+        if (pending_.size() < 3) return;
+        const bool end = pending_[1] == 'N' && pending_[2] == 'D';
+        pending_.clear();
+        if (!end) return;
+        ++frames_;
+        if (at(faults.refuseAt)) {
+            reply(out, {kFail}, false);
+        } else {
+            ++ended_;
+            setup_ = false;
+            if (!faults.noEndAck) reply(out, {kAck}, false);
+        }
+        frameDone(out);
+        return;
+    }
+    if (first != 'R' && first != 'W') {
+        pending_.clear();
+        return;
+    }
+    if (pending_.size() < (first == 'R' ? 4u : static_cast<std::size_t>(kSetupFrame))) return;
+    const int addr = (pending_[1] << 8) | pending_[2];
+    const int len = std::min<int>(pending_[3], 16);
+    ++frames_;
+    accesses_.push_back({static_cast<char>(first), addr, len});
+    if (first == 'R') {
+        Bytes r{'W', pending_[1], pending_[2], static_cast<uint8_t>(len)};
+        for (int i = 0; i < len; ++i) r.push_back(addr + i < kMemorySize ? memory[addr + i] : 0);
+        unsigned sum = 0;
+        for (std::size_t i = 1; i < r.size(); ++i) sum += r[i];
+        r.push_back(static_cast<uint8_t>(sum & 0xFF));
+        r.push_back(kAck);
+        if (at(faults.badSumAt)) r[r.size() - 2] ^= 0x5A;
+        pending_.clear();
+        reply(out, std::move(r), true);
+    } else {
+        if (at(faults.refuseAt)) {
+            pending_.clear();
+            reply(out, {kFail}, false);
+        } else {
+            for (int i = 0; i < len; ++i)
+                if (addr + i < kMemorySize) memory[addr + i] = pending_[4 + i];
+            pending_.clear();
+            reply(out, {kAck}, false);
+        }
+    }
+    frameDone(out);
 }
 
 }  // namespace tmk::sim

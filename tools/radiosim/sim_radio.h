@@ -2,7 +2,9 @@
 // The radio as the programming cable sees it: a 7,168-byte memory plus the
 // 16 test-data bytes, answering every frame of the programming protocol, with
 // switches that make it misbehave. No I/O here: bytes go in, replies come out
-// with the delay after which they are to be sent. The pseudo-terminal tool and
+// with the delay after which they are to be sent. It speaks both the editor's
+// protocol (link word "PROGRAM") and the setup tool's (link word "FALTORY",
+// 22-byte data frames with a sum byte, end word "END"). The pseudo-terminal tool and
 // the engine's tests both drive it.
 #include <array>
 #include <cstdint>
@@ -28,6 +30,8 @@ struct Faults {
     int chunk = 0;         // replies split into pieces of this many bytes (0: whole)
     int chunkGapMs = 2;    // pause between the pieces
     bool noEndAck = false; // the end command is not acknowledged
+    int refuseAt = 0;      // a setup-tool data frame or end word answered with 0x0A
+    int badSumAt = 0;      // a setup-tool block reply with a wrong sum byte
 };
 
 struct Identity {
@@ -54,6 +58,8 @@ public:
 
     // Sets the password bytes at 0x1A4C-0x1A4F (up to 4 characters, 0xFF after).
     void setPassWord(const std::string& password);
+    // Writes a text into memory at addr over len bytes, 0x00 after it.
+    void putText(int addr, int len, const std::string& text);
 
     // Takes bytes from the line; returns the pieces of the replies they caused.
     std::vector<Piece> feed(const uint8_t* data, std::size_t size);
@@ -74,8 +80,11 @@ private:
         return at(faults.silentAt) || (faults.silentAt > 0 && frames_ >= faults.silentAt && frames_ <= faults.silentUntil);
     }
 
+    void feedSetup(std::vector<Piece>& out);
+
     Bytes pending_;
     bool programming_ = false;
+    bool setup_ = false;  // linked by the setup tool's link word
     int frames_ = 0;
     int ended_ = 0;
     bool dead_ = false;

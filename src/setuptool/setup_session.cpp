@@ -1,0 +1,371 @@
+#include "setuptool/setup_session.h"
+
+#include <algorithm>
+
+#include "setuptool/setup_texts.h"
+
+namespace tmk::setuptool {
+
+namespace {
+constexpr int kFirstStep = 0x1A00;
+// The blocks a write reads before it sends anything.
+constexpr int kPreReadBlocks[] = {0x1A10, 0x1A40, 0x1B00, 0x1B10, kFunBlockAddr};
+}  // namespace
+
+SetupSession::SetupSession(SetupState& state, SerialLink& link, Timer& linkTimer, Timer& waitTimer, SetupHost& host,
+                           Prompter& prompter, ProtectDialog& dialog, ProtectMemory& memory)
+    : st_(state), link_(link), linkTimer_(linkTimer), waitTimer_(waitTimer), host_(host), prompter_(prompter),
+      dialog_(dialog), memory_(memory) {
+    link_.setReceiver([this](const frames::Bytes& chunk) { onReceive(chunk); });
+    linkTimer_.setHandler([this] { LinkTimer_Timer(); });
+    waitTimer_.setHandler([this] { WaitTimer_Timer(); });
+}
+
+SetupSession::~SetupSession() {
+    link_.setReceiver(nullptr);
+    linkTimer_.setHandler(nullptr);
+    waitTimer_.setHandler(nullptr);
+}
+
+void SetupSession::Command1_Click() { start(1); }
+void SetupSession::Command2_Click() { start(2); }
+
+void SetupSession::shutdown() {
+    stopTimers();
+    awaiting_ = Awaiting::Nothing;
+    link_.close();
+}
+
+ProtectUi SetupSession::protectUi() { return ProtectUi{dialog_, memory_, prompter_, st_.gLanguage}; }
+
+void SetupSession::stopTimers() {
+    linkTimer_.stop();
+    waitTimer_.stop();
+}
+
+void SetupSession::start(int16_t type) {
+    if (st_.gComPort == 0) {
+        st_.gComPort = host_.refillComPorts();
+        prompter_.ask(msg::kNoComPort, PromptButtons::OK, PromptIcon::None, kTitle);
+        return;
+    }
+    // A running operation is abandoned: the new one starts afresh.
+    stopTimers();
+    awaiting_ = Awaiting::Nothing;
+    gCommType = type;
+    (type == 1 ? gCommState : gWriteState) = 0;
+    gLinkRetry = kLinkRetries;
+    link_.close();
+    if (!link_.open(PortSettings{st_.gComPort, 0, 1})) {
+        prompter_.ask(msg::kCannotOpenPort, PromptButtons::OK, PromptIcon::Critical, kTitle);
+        gCommType = 0;
+        return;
+    }
+    gInfoAddr = kFirstStep;
+    blocksRead_.clear();
+    resends_ = 0;
+    recovering_ = false;
+    SendLinkCommand();
+    (type == 1 ? gCommState : gWriteState) = 1;
+}
+
+// ---- sending ----
+
+void SetupSession::send(const frames::Bytes& frame, Awaiting awaiting, int addr) {
+    frame_ = frame;
+    awaiting_ = awaiting;
+    frameAddr_ = addr;
+    resend();
+}
+
+void SetupSession::resend() {
+    recvBuf_.clear();
+    link_.discardBuffers();
+    link_.setReceiveThreshold(frames::ReceiveThreshold(frame_));
+    link_.write(frame_);
+    if (awaiting_ == Awaiting::Link)
+        linkTimer_.start(kLinkMs);
+    else
+        waitTimer_.start(kWaitMs);
+}
+
+void SetupSession::SendLinkCommand() {
+    resends_ = 0;
+    send(frames::SetupLinkCmd(), Awaiting::Link, 0);
+}
+
+void SetupSession::SendReadBlock(int addr) {
+    resends_ = 0;
+    send(frames::ReadRequest(addr, kBlockSize), Awaiting::Block, addr);
+}
+
+void SetupSession::SendNextReadBlock(int16_t& s) {
+    gInfoAddr += kBlockSize;
+    if (gInfoAddr <= kInfoLastBlock) {
+        SendReadBlock(gInfoAddr);
+    } else {
+        s = 69;  // SendReadEnd
+        SendEndCommand();
+    }
+}
+
+void SetupSession::SendWriteBlock(int addr) {
+    resends_ = 0;
+    send(frames::SumDataFrame(addr, st_.gFunBlock.block(addr)), Awaiting::Ack, addr);
+}
+
+void SetupSession::SendNextInfoBlock(int16_t& s) {
+    gInfoAddr += kBlockSize;
+    if (gInfoAddr == 0x1A20) gInfoAddr = 0x1A40;
+    else if (gInfoAddr == 0x1A50) gInfoAddr = 0x1A60;
+    else if (gInfoAddr == 0x1AA0) gInfoAddr = 0x1B00;
+    if (gInfoAddr > kInfoLastBlock) {
+        s = 69;  // SendWriteEnd
+        SendEndCommand();
+        return;
+    }
+    resends_ = 0;
+    send(frames::SumDataFrame(gInfoAddr, st_.gInfoImage.block(gInfoAddr)), Awaiting::Ack, gInfoAddr);
+}
+
+void SetupSession::SendEndCommand() {
+    resends_ = 0;
+    send(frames::EndWord(), Awaiting::Ack, 0);
+}
+
+// ---- receiving ----
+
+void SetupSession::onReceive(const frames::Bytes& chunk) {
+    if (gCommType == 0 || awaiting_ == Awaiting::Nothing) return;
+    const std::size_t room = frames::kRecvBufSize - recvBuf_.size();
+    recvBuf_.insert(recvBuf_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(std::min(room, chunk.size())));
+
+    // The answer is judged by the frame it answers.
+    if (recovering_ || awaiting_ == Awaiting::Link) {
+        if (frames::IsLinkReply(recvBuf_)) accepted();
+        else if (frames::IsLfReply(chunk)) refused();
+        return;
+    }
+    if (awaiting_ == Awaiting::Block) {
+        // A block with another address or a wrong sum counts as no answer.
+        if (frames::IsBlockReplyFor(recvBuf_, frameAddr_)) {
+            storeBlock();
+            accepted();
+        }
+        return;
+    }
+    if (chunk.size() == 1 && chunk[0] == frames::kAck) accepted();
+    else if (frames::IsLfReply(chunk)) refused();
+}
+
+void SetupSession::storeBlock() {
+    const std::span<const uint8_t> data(recvBuf_.data() + 4, kBlockSize);
+    if (!StoreBlock(st_.gInfoImage, st_.gFunBlock, frameAddr_, data)) return;
+    blocksRead_.insert(frameAddr_);
+    if (gCommType != 2) return;
+    // The pre-read of a write: what the write needs of the radio.
+    auto& p = st_.protect;
+    const auto text = [&](InfoField f) {
+        const auto& spec = InfoFieldOf(f);
+        return TrimNullStr(ReadImageText(st_.gInfoImage, spec.addr, spec.len));
+    };
+    switch (frameAddr_) {
+        case 0x1A10:
+            st_.gRadioInfo.ModelCode = ImageModelText(st_.gInfoImage);
+            st_.gRadioInfo.BandIndex = st_.gInfoImage.at(InfoFieldOf(InfoField::BandIndex).addr);
+            break;
+        case 0x1A40:
+            p.OldPassword.assignWithNul(text(InfoField::ProgramPassword));
+            p.HasRadioPassword = !TrimNullStr(p.OldPassword).empty();
+            break;
+        case 0x1B00:
+            p.ProtectQuestion.assignWithNul(text(InfoField::ProtectQuestion));
+            break;
+        case 0x1B10:
+            p.ProtectAnswer.assignWithNul(text(InfoField::ProtectAnswer));
+            p.HasProtectAnswer = !TrimNullStr(p.ProtectAnswer).empty();
+            break;
+        default:
+            break;
+    }
+}
+
+void SetupSession::accepted() {
+    stopTimers();
+    if (recovering_) {
+        // The radio is there again: the frame that went unanswered once more.
+        recovering_ = false;
+        resend();
+        return;
+    }
+    awaiting_ = Awaiting::Nothing;  // no input is taken while a step runs its questions
+    step();
+}
+
+void SetupSession::refused() {
+    stopTimers();
+    if (resends_ >= kFrameRetries) {
+        commError();
+        return;
+    }
+    ++resends_;
+    if (recovering_) {
+        const auto keep = frame_;
+        const auto keepAwaiting = awaiting_;
+        frame_ = frames::SetupLinkCmd();
+        awaiting_ = Awaiting::Link;
+        resend();
+        frame_ = keep;
+        awaiting_ = keepAwaiting;
+    } else {
+        resend();
+    }
+}
+
+void SetupSession::WaitTimer_Timer() {
+    waitTimer_.stop();
+    if (gCommType == 0) return;
+    if (resends_ >= kFrameRetries) {
+        commError();
+        return;
+    }
+    ++resends_;
+    recovering_ = true;
+    // The link word goes out; the awaited frame is kept for its re-send.
+    const auto keep = frame_;
+    const auto keepAwaiting = awaiting_;
+    frame_ = frames::SetupLinkCmd();
+    awaiting_ = Awaiting::Link;
+    resend();
+    frame_ = keep;
+    awaiting_ = keepAwaiting;
+}
+
+void SetupSession::LinkTimer_Timer() {
+    linkTimer_.stop();
+    if (gCommType == 0) {
+        link_.close();
+        return;
+    }
+    if (!recovering_ && awaiting_ == Awaiting::Link && gLinkRetry > 0) {
+        --gLinkRetry;
+        resend();
+        return;
+    }
+    commError();
+}
+
+// ---- steps ----
+
+void SetupSession::step() {
+    if (gCommType == 1) readAction(gCommState);
+    else if (gCommType == 2) writeAction(gWriteState);
+}
+
+void SetupSession::readAction(int16_t& s) {
+    switch (s) {
+        case 1:
+            s = 3;
+            SendNextReadBlock(s);
+            break;
+        case 3:
+            if (IsModelOK(st_.gInfoImage)) {
+                s = 4;
+                SendNextReadBlock(s);
+            } else {
+                s = 70;
+                SendEndCommand();
+            }
+            break;
+        case 4:
+            SendNextReadBlock(s);
+            break;
+        case 70:
+            ShowModelError();
+            break;
+        default:
+            ReadComplete();
+            break;
+    }
+}
+
+void SetupSession::writeAction(int16_t& s) {
+    switch (s) {
+        case 1: s = 3; SendReadBlock(0x1A10); break;
+        case 3: s = 31; SendReadBlock(0x1A40); break;
+        case 31: s = 32; SendReadBlock(0x1B00); break;
+        case 32: s = 33; SendReadBlock(0x1B10); break;
+        case 33: s = 4; SendReadBlock(kFunBlockAddr); break;
+        case 4:
+            if (IsModelOK(st_.gInfoImage)) {
+                prepareWrite();
+            } else {
+                s = 70;
+                SendEndCommand();
+            }
+            break;
+        case 5: SendNextInfoBlock(s); break;
+        case 70: ShowModelError(); break;
+        default: WriteComplete(); break;
+    }
+}
+
+void SetupSession::prepareWrite() {
+    // Nothing goes to the radio that was not read from it in this operation.
+    for (int addr : kPreReadBlocks) {
+        if (!blocksRead_.count(addr)) {
+            commError();
+            return;
+        }
+    }
+    gWriteState = 5;
+    host_.getDataByShow();
+    EncodeDealerInfo(st_.gRadioInfo, st_.gInfoImage, st_.gFunBlock);
+    link_.close();  // nothing is received while the protect dialogs are open
+    auto ui = protectUi();
+    RunProtectStep(st_.protect, st_.gRadioInfo, st_.gInfoImage, ui);
+    if (gCommType != 2) return;  // the window was closed meanwhile
+    if (!link_.open(PortSettings{st_.gComPort, 0, 1})) {
+        gCommType = 0;
+        prompter_.ask(msg::kCannotOpenPort, PromptButtons::OK, PromptIcon::Critical, kTitle);
+        return;
+    }
+    link_.discardBuffers();
+    SendWriteBlock(kFunBlockAddr);
+}
+
+void SetupSession::ReadComplete() {
+    gCommType = 0;
+    stopTimers();
+    gInfoAddr = kFirstStep;
+    link_.close();
+    ParseInfoImage(st_.gInfoImage, st_.gRadioInfo, st_.protect);
+    host_.showByData();
+    prompter_.ask(msg::kReadComplete, PromptButtons::OK, PromptIcon::None, kTitle);
+}
+
+void SetupSession::WriteComplete() {
+    gCommType = 0;
+    gInfoAddr = kFirstStep;
+    link_.close();
+    RaiseSerialNo(st_.gRadioInfo.SerialNo);
+    host_.showByData();
+    prompter_.ask(msg::kWriteComplete, PromptButtons::OK, PromptIcon::None, kTitle);
+}
+
+void SetupSession::ShowModelError() {
+    link_.close();
+    prompter_.ask(msg::kModelTypeError(st_.gLanguage), PromptButtons::OK, PromptIcon::None, kTitle);
+}
+
+void SetupSession::commError() {
+    stopTimers();
+    awaiting_ = Awaiting::Nothing;
+    recovering_ = false;
+    link_.close();
+    const bool running = gCommType == 1 || gCommType == 2;
+    gCommType = 0;
+    if (running) prompter_.ask(msg::kCommError, PromptButtons::OK, PromptIcon::None, kTitle);
+}
+
+}  // namespace tmk::setuptool

@@ -1,0 +1,136 @@
+// The protect decision for a changed programming password, the dialog's
+// modes, what is remembered, and what goes into the image.
+#include <gtest/gtest.h>
+
+#include "setup_harness.h"
+#include "setuptool/protect.h"
+
+using namespace tmk;
+using namespace tmk::setuptool;
+
+namespace {
+
+struct Radio {
+    const char* password;
+    const char* question;
+    const char* answer;
+};
+
+struct ProtectCase {
+    const char* name;
+    Radio radio;
+    const char* remembered;  // EnteredAnswer before the write
+    const char* newPassword;
+    std::vector<std::optional<ProtectEntry>> entries;  // the dialog's answers
+    // Expected:
+    std::vector<bool> modes;  // the dialog's openings (true: new question)
+    bool errorShown;
+    const char* writtenPassword;
+    const char* writtenQuestion;
+    const char* writtenAnswer;
+    std::vector<std::string> savedAnswers;
+};
+
+const ProtectCase kCases[] = {
+    {"unchanged password", {"1234", "q", "a"}, "", "1234", {}, {}, false, "1234", "q", "a", {}},
+    {"remembered answer matches", {"1234", "q", "a"}, "a", "9", {}, {}, false, "9", "q", "a", {"a"}},
+    {"two wrong answers then cancel",
+     {"1234", "q", "a"}, "x", "9",
+     {ProtectEntry{"q", "b"}, ProtectEntry{"q", "A"}, std::nullopt},
+     {false, false, false}, true, "1234", "q", "a", {}},
+    {"right answer on the second try",
+     {"1234", "q", "a"}, "", "9", {ProtectEntry{"q", "b"}, ProtectEntry{"q2", "a"}},
+     {false, false}, false, "9", "q", "a", {"a"}},
+    {"no password, no answer: new question",
+     {"", "", ""}, "", "55", {ProtectEntry{"my phone", "3456"}},
+     {true}, false, "55", "my phone", "3456", {"3456"}},
+    {"no password but an answer: new question",
+     {"", "old q", "old"}, "", "55", {ProtectEntry{"new q", "new"}},
+     {true}, false, "55", "new q", "new", {"new"}},
+    {"password, no answer, cleared: no dialog", {"1234", "", ""}, "", "", {}, {}, false, "", "", "", {}},
+    {"password, no answer, changed, cancel",
+     {"1234", "rq", ""}, "", "77", {std::nullopt}, {true}, false, "77", "rq", "", {}},
+    {"new question with an empty answer is written, not remembered",
+     {"", "", ""}, "", "55", {ProtectEntry{"q only", ""}}, {true}, false, "55", "q only", "", {}},
+};
+
+}  // namespace
+
+TEST(SetupProtect, TheProtectStepOfAWrite) {
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedPrompter prompter;
+        test::FakeProtectDialog dialog;
+        test::FakeProtectMemory memory;
+        for (const auto& e : c.entries) dialog.entries.push_back(e);
+        ProtectUi ui{dialog, memory, prompter, Language::English};
+
+        ProtectData p;
+        p.OldPassword.assignWithNul(c.radio.password);
+        p.HasRadioPassword = *c.radio.password != 0;
+        p.ProtectQuestion.assignWithNul(c.radio.question);
+        p.ProtectAnswer.assignWithNul(c.radio.answer);
+        p.HasProtectAnswer = *c.radio.answer != 0;
+        p.EnteredAnswer.assignWithNul(c.remembered);
+        setuptool::RadioInfoRec rec;
+        rec.ProgramPassword = c.newPassword;
+        p.PasswordChanged = TrimNullStr(rec.ProgramPassword) != TrimNullStr(p.OldPassword);
+        InfoImage image;
+        image.bytes.fill(0xFF);
+
+        RunProtectStep(p, rec, image, ui);
+
+        std::vector<bool> modes;
+        for (const auto& s : dialog.shown) modes.push_back(s.first);
+        EXPECT_EQ(modes, c.modes);
+        EXPECT_EQ(prompter.texts(), c.errorShown ? std::vector<std::string>{"Protect PassWord Answer Error!"}
+                                                 : std::vector<std::string>{});
+        EXPECT_EQ(ReadImageText(image, 0x1A4C, 4), c.writtenPassword);
+        EXPECT_EQ(ReadImageText(image, 0x1B00, 16), c.writtenQuestion);
+        EXPECT_EQ(ReadImageText(image, 0x1B10, 8), c.writtenAnswer);
+        for (int a = 0x1A4C; a < 0x1A50; ++a) EXPECT_NE(image.at(a), 0xFF);  // erased bytes go back as 0x00
+        std::vector<std::string> saved;
+        for (const auto& s : memory.saved) saved.push_back(s.answer);
+        EXPECT_EQ(saved, c.savedAnswers);
+    }
+}
+
+TEST(SetupProtect, DialogStartsWithTheRightTextsAndStoresEntriesCut) {
+    test::FakeProtectDialog dialog;
+    ProtectData p;
+    p.ProtectQuestion.assignWithNul("radio q");
+    p.EnteredQuestion.assignWithNul("my q");
+    p.EnteredAnswer.assignWithNul("mine");
+    dialog.entries.push_back(ProtectEntry{"a question of twenty!", "answer-long"});
+    EXPECT_TRUE(OpenProtectDialog(true, p, dialog));
+    EXPECT_EQ(dialog.shown[0].second.question, "my q");
+    EXPECT_EQ(dialog.shown[0].second.answer, "mine");
+    EXPECT_EQ(p.EnteredQuestion.raw(), "a question of tw");
+    EXPECT_EQ(p.EnteredAnswer.raw(), "answer-l");
+    EXPECT_FALSE(OpenProtectDialog(false, p, dialog));
+    EXPECT_EQ(dialog.shown[1].second.question, "radio q");
+    EXPECT_EQ(p.EnteredAnswer.raw(), "answer-l");  // Cancel keeps the entries
+}
+
+TEST(SetupProtect, ProtectButtonHidesOnlyForAMatchingAnswerAndRemembersIt) {
+    test::ScriptedPrompter prompter;
+    test::FakeProtectDialog dialog;
+    test::FakeProtectMemory memory;
+    ProtectUi ui{dialog, memory, prompter, Language::Chinese};
+    ProtectData p;
+    p.ProtectQuestion.assignWithNul("q");
+    p.ProtectAnswer.assignWithNul("Abc");
+    dialog.entries.push_back(ProtectEntry{"q", "abc"});
+    EXPECT_TRUE(ProtectButtonClick(p, ui));
+    EXPECT_TRUE(memory.saved.empty());
+    dialog.entries.push_back(ProtectEntry{"q edited", "Abc"});
+    EXPECT_FALSE(ProtectButtonClick(p, ui));
+    ASSERT_EQ(memory.saved.size(), 1u);
+    EXPECT_EQ(memory.saved[0].question, "q edited");
+    EXPECT_EQ(memory.saved[0].answer, "Abc");
+    EXPECT_TRUE(prompter.log.empty());
+    // The answer error in Chinese.
+    p.EnteredAnswer.assignWithNul("x");
+    EXPECT_FALSE(SetProtectPassword(p, ui));
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"您没有正确回答密码保护问题！"});
+}

@@ -1,0 +1,243 @@
+// The setup tool's read and write against the simulated radio on a virtual
+// clock: the frames on the wire, the model check, time-outs, refusals and
+// replies that do not answer the request.
+#include <gtest/gtest.h>
+
+#include "setup_harness.h"
+#include "setuptool/setup_texts.h"
+
+using namespace tmk;
+using namespace tmk::setuptool;
+using tmk::test::SetupRig;
+namespace sf = tmk::setuptool::frames;
+
+namespace {
+
+std::vector<std::pair<char, int>> ReadRoad() {
+    std::vector<std::pair<char, int>> v;
+    for (int a = 0x1A10; a <= 0x1B10; a += 16) v.emplace_back('R', a);
+    return v;
+}
+
+std::vector<std::pair<char, int>> WriteRoad() {
+    std::vector<std::pair<char, int>> v = {{'R', 0x1A10}, {'R', 0x1A40}, {'R', 0x1B00}, {'R', 0x1B10}, {'R', 0x0A50},
+                                           {'W', 0x0A50}};
+    for (int a : kWrittenInfoBlocks) v.emplace_back('W', a);
+    return v;
+}
+
+int LinkWords(const tmk::test::FakeLink& link) {
+    int n = 0;
+    for (const auto& [t, f] : link.written) n += f == sf::SetupLinkCmd();
+    return n;
+}
+
+}  // namespace
+
+TEST(SetupSession, ReadTakesTheWholeAreaIntoTheWindow) {
+    SetupRig rig;
+    rig.radio.putText(0x1AA0, 96, "fixed the squelch");
+    rig.session.Command1_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.accesses(), ReadRoad());
+    EXPECT_EQ(rig.radio.sessionsEnded(), 1);
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"});
+    EXPECT_EQ(rig.prompter.log[0].title, "TMK27PSetO");
+    EXPECT_FALSE(rig.link.isOpen());
+    EXPECT_EQ(rig.session.gCommType, 0);
+    EXPECT_EQ(rig.session.gInfoAddr, 0x1A00);
+    EXPECT_EQ(rig.window.view.text[1], "SIM-000001");
+    EXPECT_EQ(rig.window.view.text[4], "fixed the squelch");
+    EXPECT_EQ(rig.window.view.text[0], "CN01");
+    EXPECT_EQ(rig.st.gRadioInfo.FMRadio, 1);
+    EXPECT_EQ(rig.st.gRadioInfo.Factory, 1);
+    for (int a = 0x1A10; a <= 0x1B1F; ++a) EXPECT_EQ(rig.st.gInfoImage.at(a), rig.radio.memory[a]) << std::hex << a;
+    // The wire: link word, then requests with a threshold of 22, then "END".
+    EXPECT_EQ(rig.link.written.front().second, (sf::Bytes{'F', 'A', 'L', 'T', 'O', 'R', 'Y'}));
+    EXPECT_EQ(rig.link.written[1].second, (sf::Bytes{0x52, 0x1A, 0x10, 0x10}));
+    EXPECT_EQ(rig.link.written.back().second, (sf::Bytes{'E', 'N', 'D'}));
+}
+
+TEST(SetupSession, OtherModelEndsAfterTheModelCheckInEitherOperation) {
+    for (const int type : {1, 2}) {
+        SetupRig rig;
+        rig.st.gLanguage = Language::Chinese;
+        rig.radio.putText(0x1A11, 5, "RN999");
+        const auto before = rig.st.gRadioInfo;
+        const auto memory = rig.radio.memory;
+        type == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click();
+        rig.run();
+        const auto road = WriteRoad();
+        const std::vector<std::pair<char, int>> expected =
+            type == 1 ? std::vector<std::pair<char, int>>{{'R', 0x1A10}}
+                      : std::vector<std::pair<char, int>>(road.begin(), road.begin() + 5);
+        EXPECT_EQ(rig.accesses(), expected);
+        EXPECT_EQ(rig.radio.sessionsEnded(), 1);
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"机型错误!"});
+        EXPECT_EQ(rig.radio.memory, memory);
+        EXPECT_EQ(rig.window.takes, 0);
+        if (type == 1) {
+            EXPECT_EQ(rig.st.gRadioInfo, before);
+        }
+        EXPECT_FALSE(rig.link.isOpen());
+    }
+}
+
+TEST(SetupSession, WriteSendsIdentityBlockAndEightBlocksAndRaisesTheSerialNumber) {
+    SetupRig rig;
+    for (int i = 0; i < 16; ++i) rig.radio.memory[0x0A50 + i] = static_cast<uint8_t>(0xA0 + i);
+    const auto memory = rig.radio.memory;
+    auto& v = rig.window.view;
+    v.bandText = "400 - 480 MHz";
+    v.text[1] = "2026121700000001";
+    v.text[8] = "NEW DEALER";
+    v.text[9] = "2026-12-01";
+    v.text[11] = "Li";
+    v.text[2] = "never sent";
+    rig.prompter.answers.push_back(PromptAnswer::OK);  // the band differs from the radio's
+    rig.session.Command2_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.accesses(), WriteRoad());
+    EXPECT_EQ(rig.prompter.texts(),
+              (std::vector<std::string>{"Frequencys is different. Overwrite?", "Write Complete!"}));
+    EXPECT_EQ(rig.link.opens, 2);  // closed around the protect step
+    // The band byte in both places; the identity block otherwise as read.
+    EXPECT_EQ(rig.radio.memory[0x0A56], 2);
+    EXPECT_EQ(rig.radio.memory[0x1A16], 2);
+    for (int a = 0x0A50; a < 0x0A60; ++a) {
+        if (a == 0x0A56) continue;
+        EXPECT_EQ(rig.radio.memory[a], memory[a]);
+    }
+    EXPECT_EQ(rig.radio.memory[0x1A10], 0xE5);  // option flags with bits 5-7 as read
+    const auto text = [&](int a, int n) {
+        std::string s(reinterpret_cast<const char*>(&rig.radio.memory[a]), n);
+        return s;
+    };
+    EXPECT_EQ(text(0x1A60, 16), std::string("NEW DEALER\0\0\0\0\0\0", 16));
+    EXPECT_EQ(text(0x1A90, 4), std::string("Li\0\0", 4));
+    EXPECT_EQ(text(0x1A20, 16), text(0x1A20, 16).substr(0, 10) + std::string(6, '\0'));
+    EXPECT_EQ(text(0x1A20, 10), "SIM-000001");  // the serial block is never sent
+    EXPECT_EQ(text(0x1A30, 16), std::string(16, '\0'));
+    EXPECT_EQ(rig.window.view.text[1], "2026121700000002");
+    EXPECT_EQ(rig.dialog.shown.size(), 0u);  // password unchanged: no protect dialog
+}
+
+TEST(SetupSession, AMissingReplyIsRecoveredByTheLinkWordAndTheSameRequestAgain) {
+    for (const int silentFrame : {2, 5, 18}) {  // first block, a middle block, the last block
+        SetupRig rig;
+        rig.radio.faults.silentAt = silentFrame;
+        rig.session.Command1_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"}) << silentFrame;
+        EXPECT_EQ(LinkWords(rig.link), 2);
+        // Every block was read once it was answered: the image is the radio's.
+        for (int a = 0x1A10; a <= 0x1B1F; ++a) ASSERT_EQ(rig.st.gInfoImage.at(a), rig.radio.memory[a]) << silentFrame;
+        const auto acc = rig.accesses();
+        EXPECT_EQ(acc.size(), 18u);
+    }
+}
+
+TEST(SetupSession, RepliesForAnotherBlockOrWithAWrongSumAreNotTaken) {
+    for (const bool wrongAddr : {true, false}) {
+        SetupRig rig;
+        (wrongAddr ? rig.radio.faults.wrongAddrAt : rig.radio.faults.badSumAt) = 4;  // the 0x1A30 request
+        rig.session.Command2_Click();
+        rig.session.Command1_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"});
+        for (int a = 0x1A10; a <= 0x1B1F; ++a) ASSERT_EQ(rig.st.gInfoImage.at(a), rig.radio.memory[a]);
+    }
+}
+
+TEST(SetupSession, WriteRecoversFromASilentPreReadWithoutSendingUnreadBlocks) {
+    SetupRig rig;
+    for (int i = 0; i < 16; ++i) rig.radio.memory[0x0A50 + i] = static_cast<uint8_t>(0x30 + i);
+    auto identity = std::vector<uint8_t>(rig.radio.memory.begin() + 0x0A50, rig.radio.memory.begin() + 0x0A60);
+    identity[6] = 4;  // the band byte, from the radio's 0x1A16
+    rig.radio.faults.silentAt = 6;  // the identity block request
+    rig.session.Command2_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
+    // The identity block went back as read, with the band byte.
+    EXPECT_EQ(std::vector<uint8_t>(rig.radio.memory.begin() + 0x0A50, rig.radio.memory.begin() + 0x0A60), identity);
+}
+
+TEST(SetupSession, ARefusedFrameIsSentAgainAtMostThreeTimes) {
+    {
+        SetupRig rig;
+        rig.radio.faults.refuseAt = 8;  // the first information block (0x1A10)
+        rig.session.Command2_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
+        auto expected = WriteRoad();
+        expected.insert(expected.begin() + 6, {'W', 0x1A10});
+        EXPECT_EQ(rig.accesses(), expected);
+    }
+    {
+        SetupRig rig;
+        rig.radio.faults.refuseAt = -1;  // every data frame and end word
+        rig.session.Command2_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Communication Error!"});
+        const auto acc = rig.accesses();
+        ASSERT_EQ(acc.size(), 9u);  // five reads, then the identity block four times
+        for (std::size_t i = 5; i < 9; ++i) EXPECT_EQ(acc[i], std::make_pair('W', 0x0A50));
+        EXPECT_FALSE(rig.link.isOpen());
+        EXPECT_EQ(rig.session.gCommType, 0);
+    }
+}
+
+TEST(SetupSession, SilenceEndsWithCommunicationError) {
+    {   // no answer to the link word: 31 link words 100 ms apart
+        SetupRig rig;
+        rig.radio.faults.silentAt = -1;
+        rig.session.Command1_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(LinkWords(rig.link), 31);
+        EXPECT_EQ(rig.clock.now(), 3100);
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Communication Error!"});
+        EXPECT_FALSE(rig.link.isOpen());
+    }
+    {   // the radio goes quiet in the middle: the link word after the time-out stays unanswered
+        SetupRig rig;
+        rig.radio.faults.silentAt = 4;
+        rig.radio.faults.silentUntil = 1000;
+        rig.session.Command1_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Communication Error!"});
+        EXPECT_EQ(rig.st.gRadioInfo, InitDefaultRecord({2026, 12, 17, "2026-12-17"}));  // record unchanged
+    }
+}
+
+TEST(SetupSession, StartWithoutPortOrWithAPortThatWillNotOpen) {
+    {
+        SetupRig rig;
+        rig.st.gComPort = 0;
+        rig.window.firstPort = 3;
+        rig.session.Command1_Click();
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"No Com Port!"});
+        EXPECT_EQ(rig.st.gComPort, 3);
+        EXPECT_TRUE(rig.link.written.empty());
+        EXPECT_EQ(rig.session.gCommType, 0);
+    }
+    {
+        SetupRig rig;
+        rig.link.failOpen = true;
+        rig.session.Command2_Click();
+        ASSERT_EQ(rig.prompter.log.size(), 1u);
+        EXPECT_EQ(rig.prompter.log[0].text, "Cannot Open Communication Port.");
+        EXPECT_EQ(rig.prompter.log[0].icon, PromptIcon::Critical);
+        EXPECT_EQ(rig.session.gCommType, 0);
+        EXPECT_TRUE(rig.link.written.empty());
+    }
+}
+
+TEST(SetupSession, WritePressedDuringAReadStartsTheWriteAfresh) {
+    SetupRig rig;
+    rig.session.Command1_Click();
+    rig.clock.runUntil([&] { return rig.radio.accesses().size() >= 5; }, 10000);
+    rig.session.Command2_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
+    EXPECT_EQ(rig.link.opens, 3);
+}
