@@ -1,0 +1,83 @@
+#include "setuptool/setup_settings.h"
+
+#include <charconv>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "platform/profile_file.h"
+
+namespace tmk::setuptool {
+
+namespace {
+constexpr std::string_view kSection = "language";
+constexpr std::size_t kValueMax = 511;
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+}  // namespace
+
+int16_t ParseComPort(std::string_view v) {
+    if (v.empty()) return 0;
+    int value = 0;
+    const char* first = v.data();
+    if (*first == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, v.data() + v.size(), value);
+    if (ec != std::errc() || end != v.data() + v.size() || value < -32768 || value > 32767) return 0;
+    return static_cast<int16_t>(value);
+}
+
+SetupSettings::SetupSettings(std::string readPath, std::string writePath, const AnswerSealer& sealer, CodePage page)
+    : readPath_(std::move(readPath)), writePath_(std::move(writePath)), sealer_(sealer), page_(page) {}
+
+std::string SetupSettings::read(std::string_view key) const {
+    ProfileFile file(Exists(writePath_) ? writePath_ : readPath_);
+    std::string v = file.GetString(kSection, key);
+    if (v.size() > kValueMax) v.resize(kValueMax);
+    return v;
+}
+
+bool SetupSettings::write(std::string_view key, std::string_view value) {
+    if (!Exists(writePath_) && readPath_ != writePath_ && Exists(readPath_)) {
+        std::ifstream in(readPath_, std::ios::binary);
+        std::ofstream out(writePath_, std::ios::binary);
+        out << in.rdbuf();
+    }
+    ProfileFile file(writePath_);
+    return file.WriteString(kSection, key, value);
+}
+
+int16_t SetupSettings::comPort() const { return ParseComPort(read("comPort")); }
+
+void SetupSettings::saveComPort(int16_t port) { write("comPort", std::to_string(port)); }
+
+void SetupSettings::loadProtect(ProtectData& p) {
+    const auto toBytes = [&](const std::string& v) { return IsValidUtf8(v) ? FromUtf8(v, page_) : v; };
+    const std::string question = toBytes(read("Question"));
+    const std::string stored = read("Answer");
+    std::string answer;
+    if (sealer_.isSealed(stored)) {
+        answer = FromUtf8(sealer_.unseal(stored).value_or(""), page_);  // a lost key leaves no answer
+    } else {
+        answer = toBytes(stored);
+        // A plain answer from an earlier version does not stay on disk.
+        if (!stored.empty()) {
+            const auto sealed = sealer_.seal(ToUtf8(answer, page_));
+            if (sealed) write("Answer", *sealed);
+        }
+    }
+    p.EnteredQuestion.assignWithNul(question);
+    p.ProtectQuestion = p.EnteredQuestion;
+    p.EnteredAnswer.assignWithNul(answer);
+    p.ProtectAnswer = p.EnteredAnswer;
+}
+
+void SetupSettings::save(const std::string& question, const std::string& answer) {
+    write("Question", ToUtf8(question, page_));
+    // Never in clear: when it cannot be sealed, no answer is kept.
+    const auto sealed = sealer_.seal(ToUtf8(answer, page_));
+    write("Answer", sealed ? *sealed : std::string());
+}
+
+}  // namespace tmk::setuptool

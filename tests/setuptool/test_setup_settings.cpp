@@ -1,0 +1,81 @@
+// mysetup.ini of the setup tool: the port, the question in clear, the answer
+// only sealed with the user's key; a plain answer of an old file is taken
+// and sealed at once.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "setuptool/setup_settings.h"
+#include "support/temp_folder.h"
+
+using namespace tmk;
+using namespace tmk::setuptool;
+
+TEST(SetupSettings, ComPortIsAWholeSixteenBitNumberElseZero) {
+    const std::pair<const char*, int> cases[] = {{"7", 7},   {"", 0},        {"abc", 0}, {"99999", 0},
+                                                 {"7x", 0},  {"-3", -3},     {"32767", 32767}, {"1.5", 0}};
+    for (const auto& [text, port] : cases) EXPECT_EQ(ParseComPort(text), port) << text;
+}
+
+TEST(SetupSettings, AnswerIsStoredSealedAndReadBack) {
+    test::TempFolder dir;
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::GB18030);
+    settings.saveComPort(9);
+    settings.save(FromUtf8("我的电话", CodePage::GB18030), "3456");  // record texts are code-page bytes
+    const std::string file = test::TempFolder::read(dir / "mysetup.ini");
+    EXPECT_EQ(file.find("3456"), std::string::npos) << file;
+    EXPECT_NE(file.find("Question=我的电话"), std::string::npos) << file;
+    EXPECT_NE(file.find("Answer=sbox1:"), std::string::npos) << file;
+    EXPECT_LT(file.find("Question="), file.find("Answer="));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "answer.key").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    ProtectData p;
+    settings.loadProtect(p);
+    EXPECT_EQ(settings.comPort(), 9);
+    EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "3456");
+    EXPECT_EQ(TrimNullStr(p.ProtectAnswer), "3456");
+    EXPECT_EQ(TrimNullStr(p.EnteredQuestion), FromUtf8("我的电话", CodePage::GB18030));
+    EXPECT_EQ(p.ProtectQuestion, p.EnteredQuestion);
+
+    // Another user's key cannot open it: no answer, nothing else lost.
+    SecretBoxSealer other(dir / "other.key");
+    other.seal("x");
+    SetupSettings foreign(dir / "mysetup.ini", dir / "mysetup.ini", other, CodePage::GB18030);
+    ProtectData q;
+    foreign.loadProtect(q);
+    EXPECT_EQ(TrimNullStr(q.EnteredAnswer), "");
+    EXPECT_EQ(TrimNullStr(q.EnteredQuestion), FromUtf8("我的电话", CodePage::GB18030));
+}
+
+TEST(SetupSettings, PlainAnswerOfAnOldFileIsUsedAndSealedAtOnce) {
+    test::TempFolder dir;
+    dir.write("mysetup.ini", "[language]\r\ncomPort=abc\r\nQuestion=a question of twenty!\r\nAnswer=OldAnswer9\r\n");
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+    ProtectData p;
+    settings.loadProtect(p);
+    EXPECT_EQ(settings.comPort(), 0);
+    EXPECT_EQ(p.EnteredQuestion.raw(), "a question of tw");
+    EXPECT_EQ(p.EnteredAnswer.raw(), "OldAnswe");
+    const std::string file = test::TempFolder::read(dir / "mysetup.ini");
+    EXPECT_EQ(file.find("OldAnswer9"), std::string::npos) << file;
+    EXPECT_NE(file.find("comPort=abc"), std::string::npos);  // other lines kept
+    ProtectData again;
+    settings.loadProtect(again);
+    EXPECT_EQ(again.EnteredAnswer.raw(), "OldAnswe");
+}
+
+TEST(SetupSettings, MissingFileGivesEmptyValuesAndTheFirstWriteCreatesIt) {
+    test::TempFolder dir;
+    SecretBoxSealer sealer(dir / "k");
+    SetupSettings settings(dir / "shipped.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+    ProtectData p;
+    settings.loadProtect(p);
+    EXPECT_EQ(settings.comPort(), 0);
+    EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "");
+    EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "");
+    settings.saveComPort(3);
+    EXPECT_EQ(settings.comPort(), 3);
+}
