@@ -1,0 +1,156 @@
+// The setup tool's read and write through the real serial port against the
+// simulated radio on a pseudo-terminal, reached by a COM number linked in the
+// settings folder.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <fstream>
+
+#include "comm/ports.h"
+#include "comm/qt/qt_serial_link.h"
+#include "comm/qt/qt_timer.h"
+#include "setup_harness.h"
+#include "support/radiosim_process.h"
+#include "support/temp_folder.h"
+
+namespace tmk {
+namespace {
+
+using namespace setuptool;
+
+QCoreApplication* App() {
+    static int argc = 1;
+    static char name[] = "test_setup_e2e";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    return app;
+}
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Rig {
+    test::TempFolder dir;
+    test::ScriptedPrompter prompter;
+    SetupState st;
+    test::FakeSetupWindow window{st, prompter};
+    test::FakeProtectDialog dialog;
+    test::FakeProtectMemory memory;
+    QtSerialLink link{[d = dir.path()](int16_t n) { return ComPortDevice(n, d); }};
+    QtTimer linkTimer, waitTimer;
+    SetupSession session{st, link, linkTimer, waitTimer, window, prompter, dialog, memory};
+
+    Rig() {
+        App();
+        st.gComPort = 7;
+        st.gRadioInfo = InitDefaultRecord({2026, 12, 17, "2026-12-17"});
+        window.showByData();
+    }
+    ~Rig() { session.shutdown(); }
+    bool run(int ms = 15000) {
+        QElapsedTimer t;
+        t.start();
+        while (session.gCommType != 0) {
+            if (t.elapsed() > ms) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+};
+
+TEST(SetupEndToEnd, ReadShowsTheRadiosInformation) {
+    Rig rig;
+    test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {"--password", "1234"});
+    ASSERT_FALSE(sim.pty().empty());
+    rig.session.Command1_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"});
+    EXPECT_EQ(rig.window.view.text[1], "SIM-000001");
+    EXPECT_EQ(rig.window.view.text[6], "MK000001");
+    EXPECT_EQ(rig.window.view.text[8], "DEALER");
+    EXPECT_EQ(rig.window.view.text[12], "1234");
+    EXPECT_EQ(rig.window.view.bandText, "476 - 477.995 MHz");
+    EXPECT_FALSE(rig.link.isOpen());
+    EXPECT_EQ(rig.link.bytesWritten(), 7 + 17 * 4 + 3);
+    EXPECT_EQ(rig.link.bytesRead(), 3 + 17 * 22 + 1);
+}
+
+TEST(SetupEndToEnd, WriteSetsPasswordBandAndDealerAndANewQuestion) {
+    Rig rig;
+    const std::string dumpPath = rig.dir / "dump.bin";
+    test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {"--dump", QString::fromStdString(dumpPath)});
+    ASSERT_FALSE(sim.pty().empty());
+    rig.window.view.text[12] = "42";
+    rig.window.view.text[8] = "SHOP 9";
+    rig.window.view.bandText = "400 - 480 MHz";
+    rig.prompter.answers = {PromptAnswer::OK};
+    rig.dialog.entries.push_back(ProtectEntry{"pet", "rex"});
+    rig.session.Command2_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts().back(), "Write Complete!");
+    ASSERT_EQ(rig.dialog.shown.size(), 1u);
+    EXPECT_TRUE(rig.dialog.shown[0].first);  // a new question: the radio had no password
+    ASSERT_EQ(rig.memory.saved.size(), 1u);
+    const auto mem = ReadAll(dumpPath);
+    ASSERT_GE(mem.size(), 0x1C00u);
+    const auto text = [&](int a, int n) { return std::string(mem.begin() + a, mem.begin() + a + n); };
+    EXPECT_EQ(text(0x1A4C, 4), std::string("42\0\0", 4));
+    EXPECT_EQ(text(0x1A60, 8), std::string("SHOP 9\0\0", 8));
+    EXPECT_EQ(text(0x1B00, 4), std::string("pet\0", 4));
+    EXPECT_EQ(text(0x1B10, 4), std::string("rex\0", 4));
+    EXPECT_EQ(mem[0x1A16], 2);
+    EXPECT_EQ(mem[0x0A56], 2);
+    EXPECT_EQ(text(0x1A20, 10), "SIM-000001");  // never written
+    EXPECT_EQ(text(0x1A11, 5), "RN572");
+}
+
+// Faults through the real port: each run ends on its own path in bounded
+// time, and reports success only when every frame was taken.
+TEST(SetupEndToEnd, FaultMatrix) {
+    struct Case {
+        QStringList args;
+        int op;  // 1 read, 2 write
+        const char* outcome;
+    };
+    const std::vector<Case> cases = {
+        {{"--chunk", "1", "--chunk-gap-ms", "0"}, 1, "Read Complete!"},
+        {{"--chunk", "5"}, 2, "Write Complete!"},
+        {{"--silent-at", "3"}, 1, "Read Complete!"},
+        {{"--bad-sum-at", "4"}, 2, "Write Complete!"},
+        {{"--wrong-addr-at", "6"}, 1, "Read Complete!"},
+        {{"--refuse-at", "8"}, 2, "Write Complete!"},
+        {{"--refuse-at", "all"}, 2, "Communication Error!"},
+        {{"--silent-at", "1", "--silent-until", "100"}, 1, "Communication Error!"},
+        {{"--close-at", "5"}, 2, "Communication Error!"},
+        {{"--garbage-at", "2"}, 1, "Read Complete!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        Rig rig;
+        test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, c.args);
+        ASSERT_FALSE(sim.pty().empty());
+        c.op == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click();
+        ASSERT_TRUE(rig.run());
+        ASSERT_FALSE(rig.prompter.texts().empty());
+        EXPECT_EQ(rig.prompter.texts().back(), c.outcome);
+        EXPECT_FALSE(rig.link.isOpen());
+        if (std::string(c.outcome) == "Read Complete!") {
+            EXPECT_EQ(rig.window.view.text[1], "SIM-000001");
+        }
+    }
+}
+
+TEST(SetupEndToEnd, APortThatIsNotThereIsReported) {
+    Rig rig;
+    std::filesystem::create_directories(rig.dir / "ports");
+    std::filesystem::create_symlink(rig.dir / "nothing", rig.dir / "ports/COM7");
+    rig.session.Command1_Click();
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Cannot Open Communication Port."});
+    EXPECT_EQ(rig.session.gCommType, 0);
+}
+
+}  // namespace
+}  // namespace tmk
