@@ -1,10 +1,16 @@
 #include "channels/ui/channel_grid_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -61,6 +67,7 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     : QWidget(parent), doc_(doc), language_(language), useOffsetTx_(useOffsetTx), prompter_(prompter),
       hooks_(std::move(hooks)) {
     setObjectName("frmCommChInfo");
+    windows_ = hooks_.windows ? hooks_.windows : std::make_shared<ChannelWindows>();
 
     MSFlexGrid1 = new QTableWidget(this);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
@@ -95,21 +102,80 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
         if (hooks_.openChannelEditor) hooks_.openChannelEditor();
     });
 
+    createEditors();
+
     // Form_Load
     if (hooks_.onLoad) hooks_.onLoad();
+    ListClickArmed = false;
     InitShowGrid();
     ChangShowByLanguage();
     resize(sizeHint());
     MSFlexGrid1->resize(std::max(MSFlexGrid1->width(), width() - Twips(useOffsetTx_ ? 11600 - 11405 : 10800 - 10605)),
                         MSFlexGrid1->height());
+    Text1->clear();
     SetGridData();
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { setCaption(); });
+    ActivatePending = true;
+    windows_->grid = this;
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { MSFlexGrid1_EnterCell(); });
+    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        // A click on the cell that was already current enters it again.
+        if (pressCell_ == std::make_pair(row + 1, column)) MSFlexGrid1_EnterCell();
+    });
     MSFlexGrid1->setCurrentCell(band476() ? 1 : 0, 1);
     setCaption();
+    ListClickArmed = true;
+    SetTextNoMenu(Text1);
 }
 
 ChannelGridWindow::~ChannelGridWindow() {
+    if (windows_->grid == this) windows_->grid = nullptr;
     if (hooks_.onUnload) hooks_.onUnload();
+}
+
+QComboBox* ChannelGridWindow::newList(const char* name) {
+    auto* list = new QComboBox(MSFlexGrid1->viewport());
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->installEventFilter(this);
+    connect(list, &QComboBox::activated, this, [this, list] { listPicked(list); });
+    return list;
+}
+
+void ChannelGridWindow::createEditors() {
+    // The editors lie in the grid's viewport, so that they scroll with it.
+    Text1 = new QLineEdit(MSFlexGrid1->viewport());
+    Text1->setObjectName("Text1");
+    Text1->setMaxLength(9);
+    Text1->setFrame(false);
+    // Typed, pasted or dropped: digits and "." only.
+    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), Text1));
+    Text1->installEventFilter(this);
+    Combo7 = newList("Combo7");
+    Combo8 = newList("Combo8");
+    Combo1_0 = newList("Combo1_0");
+    Combo2_0 = newList("Combo2_0");
+    Combo3_0 = newList("Combo3_0");
+    Combo4_0 = newList("Combo4_0");
+    Combo4_1 = newList("Combo4_1");
+    Combo5_0 = newList("Combo5_0");
+    MSFlexGrid1->installEventFilter(this);
+    MSFlexGrid1->viewport()->installEventFilter(this);
+}
+
+void ChannelGridWindow::fillEditorLists() {
+    auto fill = [](QComboBox* list, const std::vector<std::string>& items) {
+        const QSignalBlocker block(list);
+        list->clear();
+        for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+    };
+    fill(Combo7, duplexItems_);
+    fill(Combo8, {duplexItems_[0], kDuplexPlus});
+    fill(Combo1_0, toneItems_);
+    fill(Combo2_0, powerItems_);
+    fill(Combo3_0, spacingItems_);
+    fill(Combo4_0, scanAddItems_);
+    fill(Combo4_1, pttIdItems_);
+    fill(Combo5_0, optSignalItems_);
 }
 
 QSize ChannelGridWindow::sizeHint() const {
@@ -134,6 +200,7 @@ void ChannelGridWindow::InitShowGrid() {
         MSFlexGrid1->setColumnWidth(c, Twips(widths[c]));
         MSFlexGrid1->setColumnHidden(c, widths[c] == 0);
     }
+    hideEditors();
 }
 
 void ChannelGridWindow::ChangShowByLanguage() {
@@ -167,6 +234,7 @@ void ChannelGridWindow::ChangShowByLanguage() {
     pttIdItems_ = ItemsOf(gCapPTTID, l);
     spacingItems_ = {gCapSpacing[0](l)};
     if (doc_.gBandStr != kBandTexts[1]) spacingItems_.push_back(gCapSpacing[1](l));
+    fillEditorLists();
 
     fitColumnsToTexts();
 
@@ -222,6 +290,7 @@ void ChannelGridWindow::SetGridData() {
     MSFlexGrid1->setRowHidden(0, in476);  // the VFO row is neither visible nor selectable there
     for (int row = fixedRows_; row < rows_; ++row) clearRow(row);
     if (!ShowAllFredata()) prompter_.tell("frmCommChInfo_ShowAllFredata");
+    SetShowEditData();
 }
 
 bool ChannelGridWindow::ShowAllFredata() {
@@ -271,6 +340,10 @@ void ChannelGridWindow::reShowGrid(int rRow) {
         clearRow(rRow);
     }
     if (!shown) prompter_.tell("frmCommChInfo_reShowGrid");
+    // An editor left open on this row, still showing what it was placed
+    // with, takes the row's new text: a change made in the channel editor is
+    // not undone by concluding it later.
+    if (rRow == editRow_ && !concluding_ && openEditor() && !editorChanged()) SetShowEditData();
 }
 
 QString ChannelGridWindow::cellText(int row, int column) const {
@@ -299,7 +372,10 @@ void ChannelGridWindow::closeWindow() {
 }
 
 void ChannelGridWindow::closeEvent(QCloseEvent* event) {
+    // Form_Unload
     commitPendingEdit();
+    if (windows_->grid == this) windows_->grid = nullptr;
+    ResetTextMenu(Text1);
     if (hooks_.onUnload) {
         hooks_.onUnload();
         hooks_.onUnload = nullptr;

@@ -3,34 +3,43 @@
 // (row 1 the VFO, row n + 1 channel n), one column per channel field, a
 // button that opens the channel editor and one that closes the window.
 //
-// The grid has no in-cell editor yet: values are shown, not edited here, so
-// there is never a pending edit to commit.
+// One floating editor at a time (the text box or one of the value lists) is
+// laid over the current cell; concluding it writes the cell through
+// SetChData. Enter moves on to the next editable cell.
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "channels/channel_windows.h"
+#include "channels/grid_edit.h"
 #include "data/document.h"
 #include "platform/prompter.h"
 #include "shell/lang/lang_text.h"
 #include "shell/ui/editor_window.h"
 
+class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace tmk {
 
-class ChannelGridWindow : public QWidget, public EditorWindow {
+class ChannelGridWindow : public QWidget, public EditorWindow, public ChannelViews {
 public:
     struct Hooks {
         // The main window's part of the load: the band-dependent menu items
         // and the navigation tree.
         std::function<void()> onLoad;
         // Opens the channel editor on the current row, or gives it the focus
-        // (no editor window yet: the button is disabled).
+        // (none: the button is disabled).
         std::function<void()> openChannelEditor;
         // Called when the window closes (gCHInfoShown becomes false).
         std::function<void()> onUnload;
+        // The channel windows' shared row and refreshes (none: the window
+        // keeps its own).
+        std::shared_ptr<ChannelWindows> windows;
     };
 
     ChannelGridWindow(Document& doc, Language language, bool useOffsetTx, Prompter& prompter, Hooks hooks,
@@ -40,9 +49,17 @@ public:
     // Rebuilds the whole grid from the channel table.
     void SetGridData();
     // Shows one grid row again as the table holds it.
-    void reShowGrid(int rRow);
-    // Nothing is ever being edited in the grid yet: nothing to commit.
-    void commitPendingEdit() override {}
+    void reShowGrid(int rRow) override;
+    // Concludes the edit open in the grid (ValidateControls).
+    void commitPendingEdit() override;
+
+    // The cell entry: raised by every change of the current cell, by a click
+    // and by the window's first showing.
+    void MSFlexGrid1_EnterCell();
+    bool FlexConcludeRx();
+    void EnterGridEdit();
+    void GridNextLine();
+    void GridNextCol();
 
     // Grid rows as the program counts them: 0 the header, 1 the VFO, n + 1
     // channel n.
@@ -60,11 +77,30 @@ public:
     QPushButton* CommandClose;
     QPushButton* CommandCHInfoEdit;
 
+    // The floating editors: the text box of the frequency columns and the
+    // value lists (Combo8 is the duplex list of the 476 band).
+    QLineEdit* Text1;
+    QComboBox* Combo7;
+    QComboBox* Combo8;
+    QComboBox* Combo1_0;  // tones, columns 4 and 5
+    QComboBox* Combo2_0;  // TX power
+    QComboBox* Combo3_0;  // spacing
+    QComboBox* Combo4_0;  // scan add
+    QComboBox* Combo4_1;  // PTT ID
+    QComboBox* Combo5_0;  // optional signalling
+    // The editor of a column (Combo8 for the duplex in the 476 band); none
+    // for columns without one.
+    QWidget* editorOf(int column) const;
+    // The editor being shown, if any.
+    QWidget* openEditor() const;
+
     // The window's size as the load sets it (width by the TX or offset mode).
     QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InitShowGrid();
@@ -77,12 +113,28 @@ private:
     void setCaption();
     void closeWindow();
     bool band476() const;
+    GridShape shape() const;
+    void createEditors();
+    void fillEditorLists();
+    QComboBox* newList(const char* name);
+    void placeEditor(QWidget* editor);
+    void ConcludeGridEdit();
+    void hideEditors();
+    std::string GetGridCellText(int row, int column) const;
+    void SetShowEditData();
+    void editorEnter();
+    void setCurrent(int row, int column);
+    bool editorChanged() const;
+    QString editorText(QWidget* editor) const;
+    void setEditorText(QWidget* editor, const QString& text);
+    void listPicked(QComboBox* list);
 
     Document& doc_;
     Language language_;
     bool useOffsetTx_;
     Prompter& prompter_;
     Hooks hooks_;
+    std::shared_ptr<ChannelWindows> windows_;
     QTableWidget* MSFlexGrid1;
     int rows_ = 130;
     int fixedRows_ = 1;
@@ -95,6 +147,22 @@ private:
     std::vector<std::string> optSignalItems_;  // Combo5(0)
     std::vector<std::string> pttIdItems_;    // Combo4(1)
     std::vector<std::string> spacingItems_;  // Combo3(0)
+
+    // Editing state.
+    bool ListClickArmed = false;
+    bool ActivatePending = false;
+    bool gGridSkipShow = false;
+    bool gGridSkipEnter = false;
+    int gGridCol = 0;
+    // The cell the open editor was placed on and the text it was placed
+    // with: a conclusion writes there, and only what the user changed, so
+    // the channel editor's choice of another row, or its change of the same
+    // row, is never overwritten by an editor left open here.
+    int editRow_ = 0;
+    int editCol_ = 0;
+    QString placedText_;
+    bool concluding_ = false;
+    std::pair<int, int> pressCell_{-1, -1};
 };
 
 }  // namespace tmk

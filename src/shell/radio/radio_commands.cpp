@@ -47,6 +47,7 @@ QWidget* RadioCommands::createChannelGrid(MainWindow& m) {
         m.SetBandItemsVisible(BandHasDTMF(deps_.state.doc.gBandStr));
         m.LoadTree();
     };
+    hooks.windows = channelWindows_;
     return new ChannelGridWindow(deps_.state.doc, deps_.state.gLanguage, deps_.state.gHabit.UseOffsetTx != 0,
                                  deps_.prompter, hooks);
 }

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "channels/channel_windows.h"
 #include "comm/session.h"
 #include "comm/ui/port_dialog.h"
 #include "comm/ui/record_text_codec.h"
@@ -79,6 +81,8 @@ private:
     RadioSession session_;
     QTimer waitSaveDataTimer_;
     ProgressWindow* progress_ = nullptr;
+    // The shared row and refreshes of the open channel windows.
+    std::shared_ptr<ChannelWindows> channelWindows_ = std::make_shared<ChannelWindows>();
 };
 
 }  // namespace tmk

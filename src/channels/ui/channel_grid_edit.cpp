@@ -1,0 +1,299 @@
+// The editing side of the channel grid window: the floating editor over the
+// current cell, concluding it through SetChData, Enter moving on, and the
+// key and focus handling of the editors.
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "channels/band476.h"
+#include "channels/channel_edit.h"
+#include "channels/channel_freq.h"
+#include "channels/ui/channel_grid_window.h"
+#include "shell/ui/widget_helpers.h"
+
+namespace tmk {
+
+GridShape ChannelGridWindow::shape() const { return {useOffsetTx_, band476()}; }
+
+QWidget* ChannelGridWindow::editorOf(int column) const {
+    switch (column) {
+    case kEditRxFre:
+    case kEditOffset: return Text1;
+    case kEditDuplex: return band476() ? Combo8 : Combo7;
+    case kEditDecCode:
+    case kEditEncCode: return Combo1_0;
+    case kEditTxPower: return Combo2_0;
+    case kEditScanAdd: return Combo4_0;
+    case kEditOptSignal: return Combo5_0;
+    case kEditPTTID: return Combo4_1;
+    case kEditSpacing: return Combo3_0;
+    default: return nullptr;
+    }
+}
+
+QWidget* ChannelGridWindow::openEditor() const {
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Combo7, Combo8, Combo1_0, Combo2_0, Combo3_0, Combo4_0,
+                                                      Combo4_1, Combo5_0})
+        if (w->isVisibleTo(MSFlexGrid1)) return w;
+    return nullptr;
+}
+
+void ChannelGridWindow::hideEditors() {
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Combo7, Combo8, Combo1_0, Combo2_0, Combo3_0, Combo4_0,
+                                                      Combo4_1, Combo5_0})
+        w->hide();
+}
+
+QString ChannelGridWindow::editorText(QWidget* editor) const {
+    if (editor == Text1) return Text1->text();
+    if (auto* list = qobject_cast<QComboBox*>(editor)) return list->currentText();
+    return {};
+}
+
+void ChannelGridWindow::setEditorText(QWidget* editor, const QString& text) {
+    if (editor == Text1) {
+        Text1->setText(text);
+    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        const QSignalBlocker block(list);
+        list->setCurrentIndex(list->findText(text));
+    }
+}
+
+bool ChannelGridWindow::editorChanged() const {
+    QWidget* editor = openEditor();
+    return editor && editorText(editor) != placedText_;
+}
+
+void ChannelGridWindow::setCurrent(int row, int column) {
+    MSFlexGrid1->setCurrentCell(row - 1, column);
+}
+
+// ---------------------------------------------------------------- cell entry
+
+void ChannelGridWindow::MSFlexGrid1_EnterCell() {
+    if (gGridSkipEnter) {
+        gGridSkipEnter = false;
+        return;
+    }
+    setCaption();
+    // While the window is loading the grid cannot take the focus: the first
+    // showing enters the start cell again.
+    if (!isVisible()) return;
+    MSFlexGrid1->setFocus();  // an editor that had the focus is validated
+    if (gGridSkipShow) {
+        gGridSkipShow = false;
+    } else {
+        ConcludeGridEdit();
+        const int column = currentColumn();
+        if (column >= 2 && column <= kGridLastEditColumn && !FlexConcludeRx()) return;
+    }
+    if (currentColumn() != kEditOptSignal) EnterGridEdit();
+}
+
+bool ChannelGridWindow::FlexConcludeRx() {
+    if (!cellText(currentRow(), kEditRxFre).isEmpty()) return true;
+    // A row without a channel: only its RX cell can be edited.
+    gGridCol = kEditRxFre;
+    windows_->gGridRow = static_cast<int16_t>(currentRow());
+    gGridSkipShow = true;
+    setCurrent(currentRow(), kEditRxFre);
+    return false;
+}
+
+void ChannelGridWindow::EnterGridEdit() {
+    const int row = currentRow();
+    const int column = currentColumn();
+    gGridCol = column;
+    windows_->gGridRow = static_cast<int16_t>(row);
+    windows_->SetGridEditData(true);  // the channel editor, when open, follows the row
+    if (column == kGridMoreColumn) {
+        if (hooks_.openChannelEditor) hooks_.openChannelEditor();
+        return;
+    }
+    if (!GridCellTakesEditor(row, column, shape())) return;
+    QWidget* editor = editorOf(column);
+    editRow_ = row;
+    editCol_ = column;
+    placeEditor(editor);
+}
+
+void ChannelGridWindow::placeEditor(QWidget* editor) {
+    const QModelIndex index = MSFlexGrid1->model()->index(editRow_ - 1, editCol_);
+    MSFlexGrid1->scrollTo(index);
+    const QRect cell = MSFlexGrid1->visualRect(index);
+    const QString text = cellText(editRow_, editCol_);
+    if (editor == Text1) {
+        Text1->setGeometry(cell);
+        Text1->show();
+        Text1->raise();
+        Text1->setText(text);
+        Text1->setFocus();
+        if (!text.isEmpty()) Text1->selectAll();
+    } else {
+        auto* list = static_cast<QComboBox*>(editor);
+        list->setGeometry(cell.x(), cell.y(), cell.width(), list->sizeHint().height());
+        list->show();
+        list->raise();
+        ListClickArmed = false;
+        setEditorText(list, text);
+        // The selection that setting the text raises is the program's own:
+        // it only arms the list (the 476 band's duplex list never arms it).
+        if (list != Combo8) ListClickArmed = true;
+        list->setFocus();
+    }
+    placedText_ = editorText(editor);
+}
+
+// ---------------------------------------------------------------- concluding
+
+std::string ChannelGridWindow::GetGridCellText(int row, int column) const {
+    if (column == kEditRxFre || column == kEditOffset) return cellText(row, column).toStdString();
+    if (column == kEditDuplex) {
+        const std::string text = cellText(row, column).toStdString();
+        for (std::size_t i = 0; i < duplexItems_.size() && i < 3; ++i)
+            if (duplexItems_[i] == text) return std::to_string(i);
+        return "0";
+    }
+    return {};
+}
+
+void ChannelGridWindow::ConcludeGridEdit() {
+    if (concluding_) return;
+    QWidget* editor = openEditor();
+    if (!editor) return;  // a second conclusion of the same edit does nothing
+    concluding_ = true;
+    const int row = editRow_;
+    const int column = editCol_;
+    const GridRowTexts texts{GetGridCellText(row, kEditRxFre),
+                             static_cast<int16_t>(std::stoi(GetGridCellText(row, kEditDuplex))),
+                             GetGridCellText(row, kEditOffset)};
+    // Only what the user changed is committed: an editor showing what it was
+    // placed with changes nothing.
+    if (editorChanged()) {
+        std::string value;
+        if (editor == Text1) {
+            value = Text1->text().toStdString();
+            setCell(row, column, QString::fromStdString(GridFreCellText(value)));
+        } else {
+            auto* list = static_cast<QComboBox*>(editor);
+            if (list == Combo8) {
+                setEditorText(Combo7, Combo8->currentText());
+                list = Combo7;
+            }
+            if (list->currentIndex() >= 0) value = std::to_string(list->currentIndex());
+            setCell(row, column, list->currentText());
+        }
+        if (!value.empty() || editor == Text1) {
+            ChannelContext ctx{doc_, prompter_, language_, windows_.get()};
+            CommitGridCell(ctx, row, column, value, texts, useOffsetTx_);
+        }
+    }
+    if (editor->hasFocus()) MSFlexGrid1->setFocus();
+    if (column == kEditDuplex) {
+        Combo7->hide();
+        Combo8->hide();
+    } else {
+        editor->hide();
+    }
+    concluding_ = false;
+}
+
+void ChannelGridWindow::SetShowEditData() {
+    QWidget* editor = openEditor();
+    if (!editor) return;
+    setEditorText(editor, cellText(editRow_, editCol_));
+    placedText_ = editorText(editor);
+}
+
+void ChannelGridWindow::commitPendingEdit() { ConcludeGridEdit(); }
+
+// ---------------------------------------------------------------- moving on
+
+void ChannelGridWindow::GridNextCol() {
+    const int next = GridNextColumn(currentColumn(), shape());
+    if (next == 0) {
+        gGridSkipEnter = currentColumn() != kEditRxFre;
+        setCurrent(currentRow(), kEditRxFre);  // this entry does nothing
+        GridNextLine();
+    } else {
+        setCurrent(currentRow(), next);
+    }
+}
+
+void ChannelGridWindow::GridNextLine() {
+    setCurrent(GridNextRow(currentRow(), rows_, fixedRows_), currentColumn());
+}
+
+void ChannelGridWindow::editorEnter() {
+    const int column = currentColumn();
+    if (column == kEditRxFre && Text1->text().isEmpty())
+        GridNextLine();
+    else if (column >= 1 && column <= kGridLastEditColumn)
+        GridNextCol();
+}
+
+void ChannelGridWindow::listPicked(QComboBox* list) {
+    if (list == Combo8) return;  // its choice is concluded with the cell
+    if (ListClickArmed)
+        ConcludeGridEdit();
+    else
+        ListClickArmed = true;
+}
+
+// ---------------------------------------------------------------- events
+
+bool ChannelGridWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto isEnter = [](const QKeyEvent* key) {
+        return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    };
+    if (watched == MSFlexGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        pressCell_ = {currentRow(), currentColumn()};
+        return false;
+    }
+    if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
+        if (isEnter(static_cast<QKeyEvent*>(event))) {
+            EnterGridEdit();  // reopens the editor of the cell, without the RX check
+            return true;
+        }
+        return false;
+    }
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (!editor || editor->parentWidget() != MSFlexGrid1->viewport()) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isEnter(key)) {
+            editorEnter();
+            return true;
+        }
+        if (editor == Text1 && (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
+                                key->matches(QKeySequence::Cut)))
+            return true;
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the editor for another control of this window concludes
+        // the edit; moving to another window leaves it open.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* next = QApplication::focusWidget();
+        if (reason != Qt::PopupFocusReason && next && next != editor && isAncestorOf(next) &&
+            editor->isVisibleTo(MSFlexGrid1) && editor->isEnabled())
+            ConcludeGridEdit();
+    }
+    return false;
+}
+
+void ChannelGridWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (ActivatePending) {
+        ActivatePending = false;
+        MSFlexGrid1_EnterCell();
+    }
+}
+
+}  // namespace tmk

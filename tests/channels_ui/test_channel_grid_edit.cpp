@@ -1,0 +1,355 @@
+// Editing inside the channel grid on the offscreen platform: a user clicks
+// or moves to cells, types and picks, and the channel table and the grid
+// row show the result.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "channels/band476.h"
+#include "channels/channel_freq.h"
+#include "channels/channel_table.h"
+#include "channels/ui/channel_grid_window.h"
+#include "data/channel_lookup.h"
+#include "support/scripted_prompter.h"
+
+namespace tmk {
+namespace {
+
+struct Band {
+    const char* text;
+    double low, high;
+};
+constexpr Band k400{"400 - 480 MHz", 400, 480};
+constexpr Band k476{"476 - 477.995 MHz", 476, 477.995};
+
+struct GridEdit {
+    Document doc;
+    test::ScriptedPrompter prompter;
+    std::shared_ptr<ChannelWindows> hub = std::make_shared<ChannelWindows>();
+    ChannelWindows& windows = *hub;
+    int editorOpened = 0;
+    std::unique_ptr<ChannelGridWindow> w;
+
+    explicit GridEdit(const Band& band = k400, bool offsetMode = false) {
+        doc.gBandStr = band.text;
+        doc.gBandLow = band.low;
+        doc.gBandHigh = band.high;
+        ChannelContext ctx{doc, prompter, Language::English, nullptr};
+        if (band.text == k476.text) {
+            AddBand476Plan(ctx);
+        } else {
+            AddChRefresh(ctx, 0, "440.00000");
+            AddChRefresh(ctx, 1, "440.00000");
+        }
+        prompter.log.clear();
+        ChannelGridWindow::Hooks hooks;
+        hooks.windows = hub;
+        hooks.openChannelEditor = [this] { ++editorOpened; };
+        w = std::make_unique<ChannelGridWindow>(doc, Language::English, offsetMode, prompter, hooks);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    const CHInfoRec* channel(int no) const {
+        const int16_t i = FindChIndex(doc.gRadioData, static_cast<int16_t>(no));
+        return i > 0 ? &doc.gRadioData.CH[i - 1] : nullptr;
+    }
+    // A click on a cell, as the user makes it.
+    void click(int row, int column) {
+        QTableWidget* g = w->grid();
+        const QRect r = g->visualRect(g->model()->index(row - 1, column));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    std::pair<int, int> cell() const { return {w->currentRow(), w->currentColumn()}; }
+};
+
+TEST(ChannelGridEdit, StartsWithTheRxEditorOnTheVfo) {
+    GridEdit g;
+    EXPECT_EQ(g.cell(), std::make_pair(1, 1));
+    ASSERT_EQ(g.w->openEditor(), g.w->Text1);
+    EXPECT_TRUE(g.w->Text1->hasFocus());
+    EXPECT_EQ(g.w->Text1->text(), "440.00000");
+    EXPECT_EQ(g.w->Text1->selectedText(), "440.00000");
+    EXPECT_EQ(g.windows.gGridRow, 1);
+}
+
+TEST(ChannelGridEdit, ARowWithoutChannelOpensItsRxCellAndTypingAddsTheChannel) {
+    GridEdit g;
+    g.click(5, 6);  // channel 4 does not exist: the cursor goes to its RX cell
+    EXPECT_EQ(g.cell(), std::make_pair(5, 1));
+    EXPECT_EQ(g.w->windowTitle(), "Channel Information[Channel - 4]");
+    ASSERT_EQ(g.w->openEditor(), g.w->Text1);
+    EXPECT_EQ(g.w->Text1->text(), "");
+    EXPECT_EQ(g.channel(4), nullptr);
+
+    g.type("435.1");
+    g.enter();
+    ASSERT_NE(g.channel(4), nullptr);
+    EXPECT_EQ(g.channel(4)->RxFre.view(), "435.10000");
+    EXPECT_EQ(g.w->cellText(5, 1), "435.10000");
+    EXPECT_EQ(g.w->cellText(5, 3), "435.10000");  // TX follows a new channel's RX
+    EXPECT_EQ(g.cell(), std::make_pair(5, 3));
+    EXPECT_EQ(g.w->openEditor(), g.w->Text1);
+    EXPECT_TRUE(g.prompter.log.empty());
+}
+
+TEST(ChannelGridEdit, EnterVisitsTheEditableColumnsInOrder) {
+    struct Case {
+        Band band;
+        bool offsetMode;
+        int startRow;
+        std::vector<int> columns;
+    };
+    const Case cases[] = {
+        {k400, false, 2, {3, 4, 5, 6, 7, 9, 10, 1}},
+        {k400, true, 2, {2, 3, 4, 5, 6, 7, 9, 10, 1}},
+        {k476, true, 2, {2, 3, 4, 5, 6, 7, 10, 1}},
+    };
+    for (const Case& c : cases) {
+        GridEdit g(c.band, c.offsetMode);
+        g.click(c.startRow, 1);
+        for (int column : c.columns) {
+            g.enter();
+            EXPECT_EQ(g.w->currentColumn(), column) << c.band.text << " offset " << c.offsetMode;
+            ASSERT_NE(g.w->openEditor(), nullptr) << column;
+            EXPECT_TRUE(g.w->openEditor()->hasFocus()) << column;
+        }
+        EXPECT_EQ(g.w->currentRow(), c.startRow + 1);
+        EXPECT_TRUE(g.prompter.log.empty());
+    }
+}
+
+TEST(ChannelGridEdit, EnterInTheLastCellWrapsToTheFirstRow) {
+    for (const Band& band : {k400, k476}) {
+        GridEdit g(band);
+        const int last = g.w->gridRows() - 1;
+        ChannelContext ctx{g.doc, g.prompter, Language::English, nullptr};
+        if (band.text == k400.text) AddCh(ctx, last - 1, "440.00000");
+        g.w->SetGridData();
+        g.click(last, 10);
+        g.enter();
+        EXPECT_EQ(g.cell(), std::make_pair(band.text == k476.text ? 2 : 1, 1)) << band.text;
+        EXPECT_EQ(g.w->openEditor(), g.w->Text1);
+    }
+}
+
+TEST(ChannelGridEdit, ListPickCommitsAtOnceAndPlacingCommitsNothing) {
+    GridEdit g;
+    g.click(2, 6);
+    auto* power = g.w->Combo2_0;
+    ASSERT_EQ(g.w->openEditor(), power);
+    EXPECT_EQ(power->currentText(), "High");  // the cell's text, nothing committed
+    EXPECT_EQ(g.channel(1)->TxPower, 1);
+
+    QTest::keyClick(power, Qt::Key_Up);  // the user picks "Low"
+    EXPECT_EQ(g.channel(1)->TxPower, 0);
+    EXPECT_EQ(g.w->cellText(2, 6), "Low");
+    EXPECT_EQ(g.w->openEditor(), nullptr);
+    EXPECT_EQ(g.cell(), std::make_pair(2, 6));
+
+    QTest::keyClick(g.w->grid(), Qt::Key_Return);  // Enter in the grid reopens it
+    ASSERT_EQ(g.w->openEditor(), power);
+    g.enter();  // Enter in the list moves on
+    EXPECT_EQ(g.cell(), std::make_pair(2, 7));
+    EXPECT_EQ(g.w->openEditor(), g.w->Combo4_0);
+}
+
+TEST(ChannelGridEdit, EveryListColumnStoresThePickedPosition) {
+    struct Case {
+        int column;
+        int16_t CHInfoRec::*field;
+        int16_t expected;
+        const char* cellText;
+    };
+    const Case cases[] = {
+        {4, &CHInfoRec::DecCode, 1, "67.0"},     {5, &CHInfoRec::EncCode, 1, "67.0"},
+        {7, &CHInfoRec::ScanAdd, 0, "Del"},      {9, &CHInfoRec::PTTID, 1, "BOT"},
+        {10, &CHInfoRec::Spacing, 0, "12.5K(Narrow)"},
+    };
+    for (const Case& c : cases) {
+        GridEdit g;
+        const int16_t before = g.channel(1)->*c.field;
+        g.click(2, c.column);
+        QComboBox* list = qobject_cast<QComboBox*>(g.w->openEditor());
+        ASSERT_NE(list, nullptr) << c.column;
+        QTest::keyClick(list, before == 0 ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(g.channel(1)->*c.field, c.expected) << c.column;
+        EXPECT_EQ(g.w->cellText(2, c.column), c.cellText) << c.column;
+    }
+}
+
+TEST(ChannelGridEdit, TypedTxFrequencyBecomesOffsetAndDuplex) {
+    GridEdit g;
+    g.click(2, 3);
+    ASSERT_EQ(g.w->openEditor(), g.w->Text1);
+    g.type("445.5");
+    g.enter();
+    EXPECT_EQ(FormatFre(g.channel(1)->Offset.view()), "5.50000");
+    EXPECT_EQ(g.channel(1)->Duplex, 2);
+    EXPECT_EQ(g.w->cellText(2, 3), "445.50000");
+    EXPECT_EQ(g.cell(), std::make_pair(2, 4));
+
+    // Changing the RX in TX mode keeps the TX frequency.
+    g.click(2, 1);
+    g.type("441");
+    g.enter();
+    EXPECT_EQ(g.channel(1)->RxFre.view(), "441.00000");
+    EXPECT_EQ(g.w->cellText(2, 3), "445.50000");
+}
+
+TEST(ChannelGridEdit, OffsetModeKeepsTheDuplexWhenRxOrOffsetChange) {
+    GridEdit g(k400, true);
+    g.click(2, 2);
+    QTest::keyClick(g.w->Combo7, Qt::Key_Down);  // "-", committed at once
+    EXPECT_EQ(g.channel(1)->Duplex, 1);
+    EXPECT_EQ(g.w->openEditor(), nullptr);
+    QTest::keyClick(g.w->grid(), Qt::Key_Return);
+    QTest::keyClick(g.w->Combo7, Qt::Key_Down);  // "+"
+    EXPECT_EQ(g.channel(1)->Duplex, 2);
+    g.click(2, 3);
+    g.type("5");
+    g.enter();
+    EXPECT_EQ(g.channel(1)->Duplex, 2);
+    EXPECT_EQ(g.w->cellText(2, 3), "5.00000");
+    g.click(2, 1);
+    g.type("441");
+    g.enter();
+    EXPECT_EQ(g.channel(1)->Duplex, 2);
+    EXPECT_EQ(g.w->cellText(2, 2), "+");
+    EXPECT_EQ(g.w->cellText(2, 1), "441.00000");
+}
+
+TEST(ChannelGridEdit, Band476DuplexOffersOffAndPlusAndTonesOfChannels5And35AreFixed) {
+    GridEdit g(k476, true);
+    g.click(2, 2);
+    ASSERT_EQ(g.w->openEditor(), g.w->Combo8);
+    ASSERT_EQ(g.w->Combo8->count(), 2);
+    EXPECT_EQ(g.w->Combo8->itemText(1), "+");
+    QTest::keyClick(g.w->Combo8, Qt::Key_Down);  // the pick itself commits nothing
+    EXPECT_EQ(g.channel(1)->Duplex, 0);
+    g.enter();  // concluding the cell does
+    EXPECT_EQ(g.channel(1)->Duplex, 2);
+    EXPECT_EQ(g.w->cellText(2, 2), "+");
+
+    for (int column : {4, 5}) {
+        g.click(6, column);  // channel 5
+        EXPECT_EQ(g.w->openEditor(), nullptr) << column;
+        g.click(37, column);  // channel 36 has an editor
+        EXPECT_EQ(g.w->openEditor(), g.w->Combo1_0) << column;
+        g.click(36, column);  // channel 35
+        EXPECT_EQ(g.w->openEditor(), nullptr) << column;
+    }
+}
+
+TEST(ChannelGridEdit, EmptyRxMovesDownAndDeletesTheChannelItHeld) {
+    GridEdit g;
+    ChannelContext ctx{g.doc, g.prompter, Language::English, nullptr};
+    AddCh(ctx, 2, "441.00000");
+    g.w->SetGridData();
+    g.click(3, 1);
+    QTest::keyClick(g.w->Text1, Qt::Key_Delete);  // the text was selected
+    g.enter();
+    EXPECT_EQ(g.channel(2), nullptr);
+    EXPECT_EQ(g.w->cellText(3, 1), "");
+    EXPECT_EQ(g.cell(), std::make_pair(4, 1));
+    g.enter();  // an untouched empty cell: moves down, nothing changes
+    EXPECT_EQ(g.cell(), std::make_pair(5, 1));
+    EXPECT_EQ(g.doc.gRadioData.CHCount, 1);
+}
+
+TEST(ChannelGridEdit, RxBoxTakesOnlyDigitsAndPointUpToNineAndHasNoContextMenu) {
+    GridEdit g;
+    g.click(3, 1);
+    g.type("4a-3");
+    QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("é"));
+    QApplication::sendEvent(g.w->Text1, &accented);
+    g.type("5.x12345678");
+    EXPECT_EQ(g.w->Text1->text(), "435.12345");
+    EXPECT_EQ(g.w->Text1->contextMenuPolicy(), Qt::NoContextMenu);
+    // Pasted text obeys the same rule, and Ctrl+V itself is dropped.
+    g.w->Text1->clear();
+    g.w->Text1->insert("12ab");
+    EXPECT_EQ(g.w->Text1->text(), "");
+    QTest::keyClick(g.w->Text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g.w->Text1->text(), "");
+}
+
+TEST(ChannelGridEdit, OutOfRangeRxIsReportedOnceAndShownCorrected) {
+    GridEdit g;
+    g.click(2, 1);
+    g.type("500");
+    g.enter();
+    EXPECT_EQ(g.prompter.texts(), std::vector<std::string>{"Frequency is out of range."});
+    EXPECT_EQ(g.w->cellText(2, 1), "480.00000");  // held at the band's upper edge
+    EXPECT_EQ(g.channel(1)->RxFre.view(), "480.00000");
+}
+
+TEST(ChannelGridEdit, ClosingOrCommitPendingEditCommitsTheTypedText) {
+    {
+        GridEdit g;
+        g.click(2, 1);
+        g.type("442");
+        g.w->commitPendingEdit();
+        EXPECT_EQ(g.channel(1)->RxFre.view(), "442.00000");
+        EXPECT_EQ(g.w->openEditor(), nullptr);
+    }
+    {
+        GridEdit g;
+        g.click(2, 1);
+        g.type("443");
+        g.w->CommandClose->click();
+        EXPECT_EQ(g.channel(1)->RxFre.view(), "443.00000");
+        EXPECT_EQ(g.windows.grid, nullptr);
+        EXPECT_EQ(g.w->Text1->contextMenuPolicy(), Qt::DefaultContextMenu);
+    }
+}
+
+TEST(ChannelGridEdit, LeavingTheEditorForAnotherControlCommits) {
+    GridEdit g;
+    g.click(2, 1);
+    g.type("444");
+    g.w->CommandCHInfoEdit->setFocus();  // the focus moves to a button of the window
+    EXPECT_EQ(g.channel(1)->RxFre.view(), "444.00000");
+}
+
+TEST(ChannelGridEdit, MoreColumnBringsUpTheChannelEditorOnAnyRow) {
+    GridEdit g;
+    g.click(9, 11);  // channel 8 does not exist: no RX check here
+    EXPECT_EQ(g.editorOpened, 1);
+    EXPECT_EQ(g.windows.gGridRow, 9);
+    EXPECT_EQ(g.cell(), std::make_pair(9, 11));
+}
+
+// The channel editor's change of a row is not undone by an editor left open
+// on that row in the grid, and a commit goes to the row the editor was
+// placed on even when the shared row moved.
+TEST(ChannelGridEdit, AnOpenEditorNeverOverwritesAChangeMadeElsewhere) {
+    GridEdit g;
+    g.click(2, 6);  // power list open on channel 1, showing "High"
+    g.doc.gRadioData.CH[0].TxPower = 0;
+    g.windows.reShowGrid(2);  // as SetChData does after the channel editor's change
+    EXPECT_EQ(g.w->Combo2_0->currentText(), "Low");
+    g.windows.gGridRow = 30;  // the channel editor chose another channel
+    g.w->commitPendingEdit();
+    EXPECT_EQ(g.channel(1)->TxPower, 0);
+    EXPECT_EQ(g.channel(29), nullptr);
+
+    g.click(2, 1);
+    g.type("441");
+    g.windows.gGridRow = 30;
+    g.w->commitPendingEdit();
+    EXPECT_EQ(g.channel(1)->RxFre.view(), "441.00000");
+    EXPECT_EQ(g.channel(29), nullptr);
+}
+
+}  // namespace
+}  // namespace tmk
