@@ -1,6 +1,53 @@
-#include <cstdio>
+// TMK27PSetO: the setup tool for the TMK27P radio's information area.
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QScreen>
+#include <QStyle>
 
-int main() {
-    std::puts("TMK27PSetO");
-    return 0;
+#include <clocale>
+
+#include "comm/ports.h"
+#include "comm/qt/qt_serial_link.h"
+#include "comm/qt/qt_timer.h"
+#include "platform/folders.h"
+#include "platform/qt/qt_prompter.h"
+#include "platform/qt/system_locale.h"
+#include "setuptool/setup_settings.h"
+#include "setuptool/setup_texts.h"
+#include "setuptool/ui/protect_dialog.h"
+#include "setuptool/ui/setup_main_window.h"
+
+using namespace tmk;
+using namespace tmk::setuptool;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(kTitle);
+    QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
+    InstallSystemTranslations();
+
+    const Folders folders = Folders::FromEnvironment("tmk27pseto");
+    const bool chinese = SystemLocaleIsSimplifiedChinese();
+    const CodePage page = chinese ? CodePage::GB18030 : CodePage::Windows1252;
+    SecretBoxSealer sealer(folders.WritePath("answer.key"));
+    SetupSettings settings(folders.ReadPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page);
+    QtPrompter prompter(kTitle);
+    SystemPortList ports(folders.settingsDir());
+    QtSerialLink link([dir = folders.settingsDir()](int16_t n) { return ComPortDevice(n, dir); });
+    QtTimer linkTimer, waitTimer;
+    QtProtectDialog dialog(chinese ? Language::Chinese : Language::English, page);
+    const auto today = [page] {
+        const QDate d = QDate::currentDate();
+        const std::string text = QLocale::system().toString(d, QLocale::ShortFormat).toStdString();
+        return Today{d.year(), d.month(), d.day(), FromUtf8(text, page)};
+    };
+
+    SetupMainWindow window(SetupWindowEnv{link, linkTimer, waitTimer, prompter, ports, settings, dialog, chinese, today});
+    prompter.setParent(&window);
+    if (const QScreen* screen = window.screen())  // centred on the screen
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    return app.exec();
 }

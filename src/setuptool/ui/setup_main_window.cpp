@@ -1,0 +1,319 @@
+#include "setuptool/ui/setup_main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/twips.h"
+#include "setuptool/setup_texts.h"
+
+namespace tmk::setuptool {
+
+namespace {
+
+constexpr int kColumnLeft = 2040;
+constexpr int kColumnWidth = 4695;
+constexpr int kTextHeight = 330;
+constexpr int kListHeight = 345;
+constexpr int kLabelGap = 50;
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+QString PortItem(int16_t port) { return QStringLiteral("COM%1").arg(port); }
+
+}  // namespace
+
+SetupMainWindow::SetupMainWindow(SetupWindowEnv env, QWidget* parent) : QWidget(parent), env_(std::move(env)) {
+    setObjectName("FrmMain");
+    setWindowTitle(kTitle);
+    setFont(QFont("Arial", 9));
+    setFixedSize(Twips(8895), Twips(7770));
+    buildControls();
+
+    // Start-up.
+    st_.gLanguage = env_.chineseLocale ? Language::Chinese : Language::English;
+    page_ = st_.gLanguage == Language::Chinese ? CodePage::GB18030 : CodePage::Windows1252;
+    session_ = std::make_unique<SetupSession>(st_, env_.link, env_.linkTimer, env_.waitTimer, *this, env_.prompter,
+                                              env_.dialog, env_.settings);
+    st_.gRadioInfo = InitDefaultRecord(env_.today());
+    sysType_ = 0;  // CheckSysType: never Windows NT 6.0 here, so the port list follows the system
+    st_.gComPort = env_.settings.comPort();
+    env_.settings.loadProtect(st_.protect);
+    const int16_t first = refillComPorts();
+    if (!InComPorts(st_.gComPort)) st_.gComPort = first;
+    if (st_.gComPort != 0) {
+        selectPort(st_.gComPort);
+        env_.settings.saveComPort(st_.gComPort);
+    } else {
+        combo2_->setCurrentIndex(-1);
+    }
+    for (auto item : kBandListItems) combo1_[1]->addItem(Q(std::string(item)));
+    SetLanguageAndLayout();
+    showByData();
+
+    reShowTimer_ = new QTimer(this);
+    reShowTimer_->setInterval(1000);
+    connect(reShowTimer_, &QTimer::timeout, this, &SetupMainWindow::reShowComPorts);
+    reShowTimer_->start();
+    combo1_[1]->setFocus();
+}
+
+SetupMainWindow::~SetupMainWindow() {
+    if (reShowTimer_) reShowTimer_->stop();
+    session_->shutdown();
+}
+
+void SetupMainWindow::buildControls() {
+    frame1_ = new QGroupBox(this);
+    frame1_->setObjectName("Frame1");
+    Place(frame1_, 0, 120, 8895, 7575);
+    frame2_ = new QGroupBox(frame1_);
+    frame2_->setObjectName("Frame2");
+    Place(frame2_, 120, 5640, 8535, 1815);
+
+    const auto makeText = [&](int index, QWidget* in, int left, int top, int limit) {
+        auto* t = new QLineEdit(in);
+        t->setObjectName(QStringLiteral("Text1_%1").arg(index));
+        Place(t, left, top, kColumnWidth, kTextHeight);
+        if (limit > 0) t->setMaxLength(limit);  // only the boxes the user types into
+        t->installEventFilter(this);
+        text1_[static_cast<std::size_t>(index)] = t;
+        return t;
+    };
+    makeText(0, frame1_, kColumnLeft, 840, 0);
+    makeText(6, frame1_, kColumnLeft, 1200, 0);
+    makeText(7, frame1_, kColumnLeft, 1560, 0);
+    for (int i = 0; i < 2; ++i) {
+        combo1_[static_cast<std::size_t>(i)] = new QComboBox(frame1_);
+        combo1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        Place(combo1_[static_cast<std::size_t>(i)], kColumnLeft, i == 0 ? 1920 : 2280, kColumnWidth, kListHeight);
+    }
+    combo1_[0]->addItem(Q(std::string(kModelName)));
+    auto* password = makeText(12, frame1_, kColumnLeft, 2640, 4);
+    password->setEchoMode(QLineEdit::Password);
+    password->setStyleSheet("lineedit-password-character: 42");  // "*"
+    makeText(1, frame1_, kColumnLeft, 3000, 0);
+    makeText(2, frame1_, kColumnLeft, 3360, 0);
+    makeText(3, frame1_, kColumnLeft, 3720, 0);
+    note_ = new QPlainTextEdit(frame1_);
+    note_->setObjectName("Text1_4");
+    Place(note_, kColumnLeft, 4560, kColumnWidth, 1005);
+    makeText(5, frame1_, kColumnLeft, 4200, 0)->setVisible(false);  // the version, never shown
+    makeText(8, frame2_, 1920, 240, 16);
+    makeText(9, frame2_, 1905, 600, 16);
+    makeText(10, frame2_, 1905, 960, 16);
+    makeText(11, frame2_, 1905, 1320, 16);
+
+    label2_ = new QLabel(frame1_);
+    label2_->setObjectName("Label2");
+    const std::pair<int, QWidget*> labelled[] = {
+        {0, combo1_[0]}, {1, combo1_[1]}, {2, text1_[1]}, {3, text1_[2]}, {4, text1_[3]}, {5, note_},
+        {6, text1_[5]},  {7, text1_[6]},  {8, text1_[7]}, {9, text1_[8]}, {10, text1_[9]}, {11, text1_[10]},
+        {12, text1_[11]}, {13, text1_[12]}};
+    for (const auto& [i, control] : labelled) {
+        auto* l = new QLabel(control->parentWidget());
+        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        l->move(0, control->y() + Twips(45));
+        label1_[static_cast<std::size_t>(i)] = l;
+    }
+    label1_[6]->setVisible(false);
+    label2_->move(0, text1_[0]->y() + Twips(45));
+
+    for (int i = 0; i < 5; ++i) {
+        checks_[static_cast<std::size_t>(i)] = new QCheckBox(frame1_);
+        checks_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        checks_[static_cast<std::size_t>(i)]->setVisible(false);  // the option flags, never shown
+    }
+
+    label3_ = new QLabel(frame1_);
+    label3_->setObjectName("Label3");
+    label3_->move(Twips(7080), Twips(960));
+    combo2_ = new QComboBox(frame1_);
+    combo2_->setObjectName("Combo2");
+    Place(combo2_, 7080, 1200, 1455, kListHeight);
+    const auto button = [&](const char* name, int top) {
+        auto* b = new QPushButton(frame1_);
+        b->setObjectName(name);
+        Place(b, 7200, top, 1455, 375);
+        return b;
+    };
+    command1_ = button("Command1", 1800);
+    command2_ = button("Command2", 2280);
+    command7_ = button("Command7", 4800);
+    command3_ = button("Command3", 5280);
+
+    // Display only: the user cannot change these; they still go back in a write.
+    for (int i : {0, 6, 7, 1, 2, 3}) text1_[static_cast<std::size_t>(i)]->setEnabled(false);
+    note_->setEnabled(false);
+    combo1_[0]->setEnabled(false);
+    for (int i : {0, 7, 8, 2, 3, 4, 5}) label1_[static_cast<std::size_t>(i)]->setEnabled(false);
+    label2_->setEnabled(false);
+
+    connect(command1_, &QPushButton::clicked, this, [this] { session_->Command1_Click(); });
+    connect(command2_, &QPushButton::clicked, this, [this] { session_->Command2_Click(); });
+    connect(command3_, &QPushButton::clicked, this, &QWidget::close);
+    connect(command7_, &QPushButton::clicked, this, &SetupMainWindow::Command7_Click);
+    connect(combo2_, &QComboBox::activated, this, [this] { Combo2_Click(); });
+
+    setTabOrder(combo1_[1], command1_);
+    setTabOrder(command1_, command2_);
+    setTabOrder(command2_, command3_);
+    setTabOrder(command3_, combo2_);
+    setTabOrder(combo2_, text1_[8]);
+    setTabOrder(text1_[8], text1_[9]);
+    setTabOrder(text1_[9], text1_[10]);
+    setTabOrder(text1_[10], text1_[11]);
+    setTabOrder(text1_[11], text1_[12]);
+    setTabOrder(text1_[12], command7_);
+}
+
+void SetupMainWindow::SetLanguageAndLayout() {
+    const Language lang = st_.gLanguage;
+    const auto set = [&](QWidget* w, const LangText& t) {
+        const QString s = Q(t(lang));
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
+    };
+    set(frame1_, cap::Frame1);
+    set(frame2_, cap::Frame2);
+    set(label2_, cap::Label2);
+    const LangText* labels[] = {&cap::Label1_0, &cap::Label1_1, &cap::Label1_2,  &cap::Label1_3, &cap::Label1_4,
+                                &cap::Label1_5, &cap::Label1_6, &cap::Label1_7,  &cap::Label1_8, &cap::Label1_9,
+                                &cap::Label1_10, &cap::Label1_11, &cap::Label1_12, &cap::Label1_13};
+    for (std::size_t i = 0; i < label1_.size(); ++i) set(label1_[i], *labels[i]);
+    set(label3_, cap::Label3);
+    set(command1_, cap::Command1);
+    set(command2_, cap::Command2);
+    set(command7_, cap::Command7);
+    command3_->setText(Q(cap::Command3));
+    const LangText* checks[] = {&cap::Check1, &cap::Check2, &cap::Check3, &cap::Check4, &cap::Check5};
+    for (std::size_t i = 0; i < checks_.size(); ++i) set(checks_[i], *checks[i]);
+
+    // Each label ends 50 twips before its reference control.
+    const auto align = [&](QLabel* l, QWidget* reference) {
+        l->adjustSize();
+        l->move(reference->x() - Twips(kLabelGap) - l->width(), l->y());
+    };
+    align(label2_, text1_[0]);
+    for (int i = 0; i <= 8; ++i) align(label1_[static_cast<std::size_t>(i)], text1_[0]);
+    for (int i = 9; i <= 12; ++i) align(label1_[static_cast<std::size_t>(i)], text1_[8]);
+    align(label1_[13], text1_[12]);
+    label3_->adjustSize();
+}
+
+QString SetupMainWindow::toScreen(const std::string& bytes) const { return Q(ToUtf8(bytes, page_)); }
+std::string SetupMainWindow::fromScreen(const QString& text) const { return FromUtf8(text.toStdString(), page_); }
+
+void SetupMainWindow::showByData() {
+    bool showProtect = false;
+    const InfoView v = ShowByData(st_.gRadioInfo, st_.protect, &showProtect);
+    for (std::size_t i = 0; i < checks_.size(); ++i) checks_[i]->setChecked(v.checks[i]);
+    combo1_[0]->setCurrentIndex(combo1_[0]->findText(toScreen(v.modelText)));
+    combo1_[1]->setCurrentIndex(combo1_[1]->findText(toScreen(v.bandText)));
+    for (std::size_t i = 0; i < text1_.size(); ++i) {
+        if (i == 4) note_->setPlainText(toScreen(v.text[i]));
+        else text1_[i]->setText(toScreen(v.text[i]));
+    }
+    command7_->setVisible(showProtect);
+}
+
+void SetupMainWindow::getDataByShow() {
+    InfoView v;
+    for (std::size_t i = 0; i < checks_.size(); ++i) v.checks[i] = checks_[i]->isChecked();
+    v.modelText = fromScreen(combo1_[0]->currentText());
+    v.bandText = fromScreen(combo1_[1]->currentText());
+    for (std::size_t i = 0; i < text1_.size(); ++i)
+        v.text[i] = fromScreen(i == 4 ? note_->toPlainText() : text1_[i]->text());
+    GetDataByShow(v, st_.gRadioInfo, st_.protect, env_.prompter, st_.gLanguage);
+    combo1_[0]->setCurrentIndex(combo1_[0]->findText(toScreen(v.modelText)));
+    combo1_[1]->setCurrentIndex(combo1_[1]->findText(toScreen(v.bandText)));
+}
+
+void SetupMainWindow::Command7_Click() {
+    ProtectUi ui{env_.dialog, env_.settings, env_.prompter, st_.gLanguage};
+    command7_->setVisible(ProtectButtonClick(st_.protect, ui));
+}
+
+// ---- the port list ----
+
+int16_t SetupMainWindow::refillComPorts() {
+    const ComPortCombo filled = FillComPortCombo(env_.ports);
+    QStringList items;
+    for (const auto& i : filled.items) items << Q(i);
+    QStringList current;
+    for (int i = 0; i < combo2_->count(); ++i) current << combo2_->itemText(i);
+    if (items != current) {  // an open list is left alone while the ports stay the same
+        combo2_->clear();
+        combo2_->addItems(items);
+        combo2_->setCurrentIndex(-1);
+    }
+    return filled.firstPort;
+}
+
+bool SetupMainWindow::InComPorts(int16_t id) const { return combo2_->findText(PortItem(id)) >= 0; }
+
+void SetupMainWindow::selectPort(int16_t port) {
+    // FindComboItem: the port's item, else the first item.
+    int index = combo2_->findText(PortItem(port));
+    if (index < 0 && combo2_->count() > 0) index = 0;
+    combo2_->setCurrentIndex(index);
+    Combo2_Click();
+}
+
+void SetupMainWindow::Combo2_Click() {
+    const QString text = combo2_->currentText();
+    if (text.size() < 4) return;
+    bool ok = false;
+    const int n = text.mid(3).toInt(&ok);
+    if (!ok) return;
+    st_.gComPort = static_cast<int16_t>(n);
+    if (text != savedPort_) {  // the file already holds an unchanged port
+        env_.settings.saveComPort(st_.gComPort);
+        savedPort_ = text;
+    }
+}
+
+void SetupMainWindow::reShowComPorts() {
+    const int16_t first = refillComPorts();
+    if (first < 1) {
+        st_.gComPort = 0;
+        combo2_->setCurrentIndex(-1);
+        return;
+    }
+    selectPort(st_.gComPort);
+}
+
+// ---- focus and closing ----
+
+bool SetupMainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            if ((box == text1_[9] || box == text1_[10]) && box->text().isEmpty())
+                box->setText(toScreen(env_.today().shortDate));
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void SetupMainWindow::closeEvent(QCloseEvent* e) {
+    reShowTimer_->stop();
+    session_->shutdown();
+    e->accept();
+}
+
+}  // namespace tmk::setuptool

@@ -1,0 +1,3 @@
+#pragma once
+// The engine's fakes, shared with the window tests.
+#include "../setuptool/setup_harness.h"

@@ -1,0 +1,255 @@
+// The setup tool's main window and protect dialog, offscreen: captions in
+// both languages, the label alignment, the port list and its refresh, the
+// boxes' behaviour, and a read and a write through the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/twips.h"
+#include "setuptool/ui/protect_dialog.h"
+#include "setuptool/ui/setup_main_window.h"
+#include "setuptool_harness.h"
+#include "support/temp_folder.h"
+
+namespace tmk {
+namespace {
+
+using namespace setuptool;
+
+struct FakePorts : PortList {
+    std::vector<std::string> list;
+    std::vector<std::string> ports() const override { return list; }
+};
+
+// The window with the simulated radio on a virtual clock.
+struct WindowRig {
+    test::TempFolder dir;
+    SecretBoxSealer sealer{dir / "answer.key"};
+    SetupSettings settings{dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252};
+    test::VirtualClock clock;
+    sim::SimRadio radio;
+    test::FakeLink link{clock, radio};
+    test::FakeTimer linkTimer{clock}, waitTimer{clock};
+    test::ScriptedPrompter prompter;
+    FakePorts ports;
+    test::FakeProtectDialog dialog;
+    std::unique_ptr<SetupMainWindow> window;
+
+    explicit WindowRig(bool chinese = false, std::vector<std::string> portList = {"COM3", "COM9"},
+                       const std::string& ini = {}) {
+        ports.list = std::move(portList);
+        if (!ini.empty()) dir.write("mysetup.ini", ini);
+        window = std::make_unique<SetupMainWindow>(SetupWindowEnv{link, linkTimer, waitTimer, prompter, ports, settings,
+                                                                  dialog, chinese,
+                                                                  [] { return Today{2026, 12, 17, "2026-12-17"}; }});
+    }
+    template <class T>
+    T* find(const char* name) const {
+        T* w = window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(int i) const {
+        return i == 4 ? find<QPlainTextEdit>("Text1_4")->toPlainText()
+                      : find<QLineEdit>(QStringLiteral("Text1_%1").arg(i).toUtf8().constData())->text();
+    }
+    std::string ini() const { return test::TempFolder::read(dir / "mysetup.ini"); }
+    void run() {
+        clock.runUntil([&] { return window->session().gCommType == 0; }, clock.now() + 60000);
+    }
+};
+
+int RightEdge(const QWidget* w) { return w->x() + w->width(); }
+
+TEST(SetupWindow, EnglishStartShowsCaptionsDefaultsAndAlignedLabels) {
+    WindowRig rig;
+    EXPECT_EQ(rig.window->windowTitle(), "TMK27PSetO");
+    EXPECT_EQ(rig.find<QGroupBox>("Frame1")->title(), "Machine Information");
+    EXPECT_EQ(rig.find<QGroupBox>("Frame2")->title(), "Dealer Information");
+    EXPECT_EQ(rig.find<QLabel>("Label1_13")->text(), "Program PassWord");
+    EXPECT_EQ(rig.find<QLabel>("Label3")->text(), "Com Port:");
+    EXPECT_EQ(rig.find<QPushButton>("Command1")->text(), "&Read");
+    EXPECT_EQ(rig.find<QPushButton>("Command3")->text(), "退出");
+    EXPECT_EQ(rig.find<QCheckBox>("Check4")->text(), "Squelch 2(Otherwise Squelch 1)");
+    EXPECT_FALSE(rig.find<QCheckBox>("Check1")->isVisibleTo(rig.window.get()));
+    EXPECT_FALSE(rig.find<QLineEdit>("Text1_5")->isVisibleTo(rig.window.get()));
+    // Right edges 50 twips before the reference controls.
+    const int gap = Twips(50);
+    const auto* column = rig.find<QLineEdit>("Text1_0");
+    for (const char* l : {"Label2", "Label1_0", "Label1_1", "Label1_2", "Label1_7", "Label1_8"})
+        EXPECT_EQ(RightEdge(rig.find<QLabel>(l)), column->x() - gap) << l;
+    for (const char* l : {"Label1_9", "Label1_10", "Label1_11", "Label1_12"})
+        EXPECT_EQ(RightEdge(rig.find<QLabel>(l)), rig.find<QLineEdit>("Text1_8")->x() - gap) << l;
+    EXPECT_EQ(RightEdge(rig.find<QLabel>("Label1_13")), rig.find<QLineEdit>("Text1_12")->x() - gap);
+    // The default record; the lists.
+    EXPECT_EQ(rig.text(1), "2026121700000001");
+    EXPECT_EQ(rig.text(6), "12-1-E-1");
+    EXPECT_EQ(rig.text(7), "001A");
+    auto* band = rig.find<QComboBox>("Combo1_1");
+    ASSERT_EQ(band->count(), 2);
+    EXPECT_EQ(band->itemText(0), "400 - 480 MHz");
+    EXPECT_EQ(band->currentText(), "476 - 477.995 MHz");
+    EXPECT_EQ(rig.find<QComboBox>("Combo1_0")->currentText(), "TMK27P");
+    EXPECT_FALSE(rig.find<QPushButton>("Command7")->isVisibleTo(rig.window.get()));
+    auto* password = rig.find<QLineEdit>("Text1_12");
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(password->maxLength(), 4);
+    EXPECT_FALSE(rig.find<QLineEdit>("Text1_1")->isEnabled());
+    EXPECT_TRUE(rig.find<QLineEdit>("Text1_8")->isEnabled());
+    // First start: the first listed port is chosen and written.
+    EXPECT_EQ(rig.find<QComboBox>("Combo2")->currentText(), "COM3");
+    EXPECT_EQ(rig.window->state().gComPort, 3);
+    EXPECT_NE(rig.ini().find("comPort=3"), std::string::npos);
+}
+
+TEST(SetupWindow, ChineseStartShowsChineseCaptions) {
+    WindowRig rig(true);
+    EXPECT_EQ(rig.find<QGroupBox>("Frame1")->title(), "机器配置");
+    EXPECT_EQ(rig.find<QLabel>("Label1_13")->text(), "写频密码");
+    EXPECT_EQ(rig.find<QPushButton>("Command2")->text(), "写入(&W)");
+    EXPECT_EQ(rig.find<QPushButton>("Command3")->text(), "退出");
+    EXPECT_EQ(RightEdge(rig.find<QLabel>("Label1_13")), rig.find<QLineEdit>("Text1_12")->x() - Twips(50));
+}
+
+TEST(SetupWindow, PortListFollowsTheSystemsPorts) {
+    {
+        WindowRig rig(false, {"COM3", "COM9"}, "[language]\r\ncomPort=9\r\n");
+        EXPECT_EQ(rig.window->state().gComPort, 9);
+        rig.ports.list = {"COM3"};  // the adapter is unplugged
+        rig.window->reShowComPorts();
+        EXPECT_EQ(rig.window->state().gComPort, 3);
+        rig.ports.list = {"COM3", "COM9"};  // and back: the replacement stays
+        rig.window->reShowComPorts();
+        EXPECT_EQ(rig.window->state().gComPort, 3);
+        rig.ports.list = {};
+        rig.window->reShowComPorts();
+        EXPECT_EQ(rig.window->state().gComPort, 0);
+        EXPECT_EQ(rig.find<QComboBox>("Combo2")->currentIndex(), -1);
+        rig.ports.list = {"COM9"};  // added while none is chosen: chosen
+        rig.window->reShowComPorts();
+        EXPECT_EQ(rig.window->state().gComPort, 9);
+        EXPECT_TRUE(rig.window->InComPorts(9));
+        EXPECT_FALSE(rig.window->InComPorts(3));
+    }
+    for (const char* saved : {"abc", "99999", "5"}) {
+        WindowRig rig(false, {"COM4", "COM6"}, std::string("[language]\r\ncomPort=") + saved + "\r\n");
+        EXPECT_EQ(rig.window->state().gComPort, 4) << saved;
+        EXPECT_NE(rig.ini().find("comPort=4"), std::string::npos) << saved;
+    }
+    {
+        WindowRig rig(false, {});
+        EXPECT_EQ(rig.window->state().gComPort, 0);
+        rig.find<QPushButton>("Command1")->click();
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"No Com Port!"});
+    }
+}
+
+TEST(SetupWindow, DateBoxesFillWithTodayOnFocusAndTextIsSelected) {
+    WindowRig rig;
+    rig.window->show();
+    QApplication::setActiveWindow(rig.window.get());
+    auto* stock = rig.find<QLineEdit>("Text1_9");
+    stock->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(stock->text(), "2026-12-17");
+    EXPECT_EQ(stock->selectedText(), "2026-12-17");
+    auto* dealer = rig.find<QLineEdit>("Text1_8");
+    dealer->setText("SHOP");
+    dealer->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(dealer->selectedText(), "SHOP");
+    auto* password = rig.find<QLineEdit>("Text1_12");
+    password->setFocus();
+    QTest::keyClicks(password, "12345");
+    EXPECT_EQ(password->text(), "1234");
+}
+
+TEST(SetupWindow, ReadAndWriteThroughTheWindow) {
+    WindowRig rig(false, {"COM3"});
+    rig.radio.putText(0x1A10, 0x110, "");
+    rig.radio.putText(0x1A11, 5, "RN572");
+    rig.radio.memory[0x1A16] = 2;
+    rig.radio.putText(0x1A20, 16, "SN-42");
+    rig.radio.putText(0x1A60, 16, "OLD DEALER");
+    rig.radio.putText(0x1AA0, 96, "new antenna");
+    rig.find<QPushButton>("Command1")->click();
+    rig.run();
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"});
+    EXPECT_EQ(rig.text(1), "SN-42");
+    EXPECT_EQ(rig.text(8), "OLD DEALER");
+    EXPECT_EQ(rig.text(4), "new antenna");
+    EXPECT_EQ(rig.find<QComboBox>("Combo1_1")->currentText(), "400 - 480 MHz");
+
+    rig.find<QLineEdit>("Text1_8")->setText("NEW DEALER");
+    rig.find<QComboBox>("Combo1_1")->setCurrentIndex(1);
+    rig.prompter.answers = {PromptAnswer::Cancel};  // keep the radio's band
+    rig.find<QPushButton>("Command2")->click();
+    rig.run();
+    EXPECT_EQ(rig.prompter.texts().back(), "Write Complete!");
+    EXPECT_EQ(rig.prompter.texts()[1], "Frequencys is different. Overwrite?");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&rig.radio.memory[0x1A60]), 10), "NEW DEALER");
+    EXPECT_EQ(rig.radio.memory[0x1A16], 2);
+    EXPECT_EQ(rig.radio.memory[0x0A56], 2);
+    EXPECT_EQ(rig.find<QComboBox>("Combo1_1")->currentText(), "400 - 480 MHz");
+    EXPECT_EQ(rig.text(1), "SN-42");  // not numeric: the increment leaves it
+}
+
+TEST(SetupWindow, ProtectButtonShowsUntilTheRadiosQuestionIsAnswered) {
+    WindowRig rig(false, {"COM3"}, "[language]\r\nQuestion=pet\r\nAnswer=plainold\r\n");
+    EXPECT_EQ(rig.ini().find("plainold"), std::string::npos);  // sealed at once
+    rig.radio.putText(0x1A10, 0x110, "");
+    rig.radio.putText(0x1A11, 5, "RN572");
+    rig.radio.putText(0x1B00, 16, "city");
+    rig.radio.putText(0x1B10, 8, "paris");
+    rig.find<QPushButton>("Command1")->click();
+    rig.run();
+    auto* protect = rig.find<QPushButton>("Command7");
+    EXPECT_TRUE(protect->isVisibleTo(rig.window.get()));
+    EXPECT_EQ(protect->text(), "&Protect");
+    rig.dialog.entries.push_back(ProtectEntry{"city", "paris"});
+    protect->click();
+    EXPECT_FALSE(protect->isVisibleTo(rig.window.get()));
+    ASSERT_EQ(rig.dialog.shown.size(), 1u);
+    EXPECT_EQ(rig.dialog.shown[0].second.question, "city");
+    EXPECT_EQ(rig.dialog.shown[0].second.answer, "plainold");
+    EXPECT_NE(rig.ini().find("Question=city"), std::string::npos);
+    EXPECT_EQ(rig.ini().find("paris"), std::string::npos);
+}
+
+TEST(ProtectDialogWindow, CaptionsMaskAndFilters) {
+    for (const bool chinese : {false, true}) {
+        ProtectPassWordDialog d({"q", "a"}, chinese ? Language::Chinese : Language::English, CodePage::GB18030);
+        EXPECT_EQ(d.windowTitle(), chinese ? "密码保护" : "Protect PassWord");
+        EXPECT_EQ(d.findChild<QPushButton*>("Command1_0")->text(), chinese ? "确定(&O)" : "&OK");
+        EXPECT_EQ(d.findChild<QLabel*>("Label1_1")->text(), chinese ? "答案" : "Answer");
+        const QString note = d.findChild<QPlainTextEdit*>("Text2")->toPlainText();
+        EXPECT_TRUE(note.startsWith(chinese ? "例如:" : "For example,"));
+        if (!chinese) {
+            EXPECT_TRUE(note.endsWith("Note:\n"));
+        }
+        auto* question = d.findChild<QLineEdit*>("Text1_0");
+        auto* answer = d.findChild<QLineEdit*>("Text1_1");
+        EXPECT_EQ(answer->echoMode(), QLineEdit::Password);
+        question->clear();
+        answer->clear();
+        QTest::keyClicks(question, "who? me");
+        QTest::keyClicks(answer, "a b?c d");
+        EXPECT_EQ(question->text(), "who me");
+        EXPECT_EQ(answer->text(), "abcd");
+        QTest::keyClicks(question, "0123456789abcdef");
+        EXPECT_EQ(question->text().size(), 16);
+        const ProtectEntry e = d.entered();
+        EXPECT_EQ(e.answer, "abcd");
+    }
+}
+
+}  // namespace
+}  // namespace tmk
