@@ -18,6 +18,7 @@
 #include "shell/radio/program_radio.h"
 #include "shell/startup.h"
 #include "shell/ui/main_window.h"
+#include "settings_editors.h"
 
 namespace tmk {
 
@@ -48,6 +49,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     // The serial control, the session timers and the radio commands; the
     // channel grid they register opens with the window's load.
     ProgramRadio radio(window, state, prompter, dialogs, folders);
+    RegisterSettingsEditors(window, state);
     documents.resetSession = [&radio] { radio.commands().endRunningSession(); };
     StartAfterMainWindow(state, folders);
     window.load();

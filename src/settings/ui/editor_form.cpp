@@ -1,0 +1,118 @@
+#include "settings/ui/editor_form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+
+#include "platform/twips.h"
+
+namespace tmk {
+
+void CloseEditorForm(QWidget* window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
+void PlaceLabelBefore(QLabel* label, const QWidget* control) {
+    label->adjustSize();
+    const int width = label->width();
+    const int height = label->height();
+    label->move(control->x() - Twips(100) - width, control->y() + (control->height() - height) / 2);
+    label->resize(width, height);
+}
+
+void FillList(QComboBox* list, const std::vector<std::string>& items) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+}
+
+void SelectQuietly(QComboBox* list, int index) {
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(index < list->count() ? index : -1);
+}
+
+}  // namespace tmk
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace tmk {
+namespace {
+
+class BoxKeys : public QObject {
+public:
+    BoxKeys(QObject* parent, std::function<void()> onFocusOut, std::function<void()> onEnter)
+        : QObject(parent), onFocusOut_(std::move(onFocusOut)), onEnter_(std::move(onEnter)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            if (onFocusOut_) onFocusOut_();
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool ctrl = key->modifiers() & Qt::ControlModifier;
+            if (ctrl && (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_X)) {
+                event->accept();
+                return true;
+            }
+            if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy) ||
+                key->matches(QKeySequence::Cut)) {
+                event->accept();
+                return true;
+            }
+            if (onEnter_ && event->type() == QEvent::KeyPress &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                onEnter_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onFocusOut_;
+    std::function<void()> onEnter_;
+};
+
+}  // namespace
+
+constexpr const char* kBoxKeysName = "editorBoxKeys";
+
+void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::function<void()> onEnter) {
+    auto* keys = new BoxKeys(box, std::move(onFocusOut), std::move(onEnter));
+    keys->setObjectName(kBoxKeysName);
+    box->installEventFilter(keys);
+}
+
+void ReleaseEditorForm(QWidget* window) {
+    for (QObject* keys : window->findChildren<QObject*>(kBoxKeysName)) delete keys;
+    for (QObject* child : window->findChildren<QObject*>()) child->disconnect(window);
+}
+
+}  // namespace tmk
+
+namespace tmk {
+
+KeyFilterValidator::KeyFilterValidator(std::function<bool(char32_t)> allowed, QObject* parent)
+    : QValidator(parent), allowed_(std::move(allowed)) {}
+
+int KeyFilterValidator::unfilteredIn(const QString& text) const {
+    int count = 0;
+    for (char32_t c : text.toUcs4())
+        if (!allowed_(c)) ++count;
+    return count;
+}
+
+void KeyFilterValidator::shownText(const QString& text) { tolerated_ = unfilteredIn(text); }
+
+QValidator::State KeyFilterValidator::validate(QString& input, int& /*pos*/) const {
+    const int unfiltered = unfilteredIn(input);
+    if (unfiltered == 0) return Acceptable;
+    return unfiltered <= tolerated_ ? Intermediate : Invalid;
+}
+
+}  // namespace tmk

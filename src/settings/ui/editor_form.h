@@ -1,0 +1,64 @@
+#pragma once
+// What the settings editor windows share: closing the MDI frame that holds
+// them, label placement, and list filling that fires no change.
+#include <QString>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace tmk {
+
+// Closes the window's MDI frame, or the window itself when it has none.
+void CloseEditorForm(QWidget* window);
+// Moves the label so that its right edge lies 100 twips left of the control,
+// vertically centred on it.
+void PlaceLabelBefore(QLabel* label, const QWidget* control);
+// Replaces the items of a list, firing no change.
+void FillList(QComboBox* list, const std::vector<std::string>& items);
+// Selects the item (or nothing for -1), firing no change.
+void SelectQuietly(QComboBox* list, int index);
+
+}  // namespace tmk
+
+#include <functional>
+
+class QLineEdit;
+
+namespace tmk {
+
+// The box rules of the editors: Ctrl+C, Ctrl+V and Ctrl+X do nothing,
+// onFocusOut runs whenever the box loses the focus, and onEnter (when given)
+// takes Enter in place of the box.
+void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::function<void()> onEnter = {});
+// Called first in an editor's destructor: its controls stop calling back
+// into it (losing the focus while they are destroyed stores nothing).
+void ReleaseEditorForm(QWidget* window);
+
+}  // namespace tmk
+
+#include <QValidator>
+
+namespace tmk {
+
+// Validator of a box whose key filter drops codes above 127: typed, pasted,
+// dropped or composed text may not add such characters. Characters of that
+// kind the box was shown with (bytes a data file held) may stay, so the rest
+// of the text can still be edited.
+class KeyFilterValidator : public QValidator {
+public:
+    // allowed: the characters the filter lets through below 128.
+    KeyFilterValidator(std::function<bool(char32_t)> allowed, QObject* parent);
+    // The box shows text of its own: its unfiltered characters may stay.
+    void shownText(const QString& text);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int unfilteredIn(const QString& text) const;
+    std::function<bool(char32_t)> allowed_;
+    int tolerated_ = 0;
+};
+
+}  // namespace tmk

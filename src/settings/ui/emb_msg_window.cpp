@@ -1,0 +1,78 @@
+#include "settings/ui/emb_msg_window.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/twips.h"
+#include "settings/emb_msg.h"
+#include "settings/fleet_captions.h"
+#include "settings/ui/editor_form.h"
+#include "shell/ui/widget_helpers.h"
+
+namespace tmk {
+
+EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, QWidget* parent)
+    : QWidget(parent), doc_(doc), language_(language), codePage_(codePage) {
+    setObjectName("FrmEmbMsg");
+    for (int i = 0; i < 2; ++i) {
+        Text1[i] = new QLineEdit(this);
+        Text1[i]->setObjectName(QString("Text1_%1").arg(i));
+        Text1[i]->setMaxLength(32);
+        // Only characters below 128 can be typed, pasted or dropped.
+        validators_[i] = new KeyFilterValidator(EmbMsgCharAllowed, Text1[i]);
+        Text1[i]->setValidator(validators_[i]);
+        Text1[i]->setGeometry(Twips(360), Twips(240 + i * 480), Twips(3975), Twips(300));
+    }
+    CommandClose = new QPushButton(this);
+    CommandClose->setObjectName("CommandClose");
+    CommandClose->setGeometry(Twips(360), Twips(1200), Twips(1095), Twips(375));
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorForm(this); });
+
+    ChangShowByLanguage();
+    ShowEmbMsg();
+    EnterMovesFocus(this);
+    for (int i = 0; i < 2; ++i) {
+        InstallBoxKeys(Text1[i], [this, i] { Text1_LostFocus(i); });
+        SetTextNoMenu(Text1[i]);
+    }
+    resize(Twips(4680), Twips(1785));
+}
+
+void EmbMsgWindow::ChangShowByLanguage() {
+    setWindowTitle(QString::fromStdString(gCapEmbMsg(language_)));
+    SetCloseHelpCaption(this, language_);
+}
+
+FixedText<32>& EmbMsgWindow::lineOf(int index) {
+    return index == 0 ? doc_.gRadioData.EmbMsg.Line1 : doc_.gRadioData.EmbMsg.Line2;
+}
+
+void EmbMsgWindow::ShowEmbMsg() {
+    for (int i = 0; i < 2; ++i) {
+        // A line a data file filled with other bytes shows what fits the box.
+        const QString text = QString::fromStdString(ToUtf8(EmbMsgShownBytes(lineOf(i)), codePage_));
+        validators_[i]->shownText(text.left(32));
+        Text1[i]->setText(text.left(32));
+    }
+}
+
+void EmbMsgWindow::Text1_LostFocus(int index) {
+    std::string bytes = FromUtf8(Text1[index]->text().toStdString(), codePage_);
+    StoreEmbMsgLine(lineOf(index), bytes);
+}
+
+void EmbMsgWindow::commitPendingEdit() {
+    for (int i = 0; i < 2; ++i)
+        if (Text1[i]->hasFocus()) Text1_LostFocus(i);
+}
+
+void EmbMsgWindow::closeEvent(QCloseEvent* event) {
+    commitPendingEdit();
+    for (QLineEdit* box : Text1) ResetTextMenu(box);
+    QWidget::closeEvent(event);
+}
+
+EmbMsgWindow::~EmbMsgWindow() { ReleaseEditorForm(this); }
+
+}  // namespace tmk

@@ -1,0 +1,47 @@
+#pragma once
+// FrmEmbMsg: the two lines of the embedded message. A line is stored when
+// its box loses the focus and when the window commits; the boxes show no
+// context menu while the window is open.
+#include <QWidget>
+#include <array>
+
+#include "data/document.h"
+#include "platform/code_page.h"
+#include "shell/lang/lang_text.h"
+#include "shell/ui/editor_window.h"
+
+class QLineEdit;
+
+namespace tmk { class KeyFilterValidator; }
+class QPushButton;
+
+namespace tmk {
+
+class EmbMsgWindow : public QWidget, public EditorWindow {
+public:
+    EmbMsgWindow(Document& doc, Language language, CodePage codePage, QWidget* parent = nullptr);
+    ~EmbMsgWindow() override;
+
+    // Stores the line of the box that has the focus.
+    void commitPendingEdit() override;
+    // Stores line index (0 or 1) from its box.
+    void Text1_LostFocus(int index);
+
+    std::array<QLineEdit*, 2> Text1{};
+    QPushButton* CommandClose = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ChangShowByLanguage();
+    void ShowEmbMsg();
+    FixedText<32>& lineOf(int index);
+
+    std::array<KeyFilterValidator*, 2> validators_{};
+    Document& doc_;
+    Language language_;
+    CodePage codePage_;
+};
+
+}  // namespace tmk

@@ -1,0 +1,227 @@
+#include "settings/ui/radio_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "data/fixed_text.h"
+#include "platform/twips.h"
+#include "settings/fm_radio.h"
+#include "settings/ui/editor_form.h"
+#include "shell/ui/widget_helpers.h"
+
+namespace tmk {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The grid's rows: 0 is the header, row n (1..20) is table row n - 1.
+constexpr int kRows = 20;
+
+}  // namespace
+
+RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
+    : QWidget(parent), doc_(doc), language_(language) {
+    setObjectName("FrmRadio");
+
+    MSFlexGrid1 = new QTableWidget(kRows, 2, this);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    MSFlexGrid1->setGeometry(Twips(120), Twips(120), Twips(2795), Twips(6390));
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    MSFlexGrid1->verticalHeader()->hide();
+
+    Text1 = new QLineEdit(MSFlexGrid1->viewport());
+    Text1->setObjectName("Text1");
+    Text1->setMaxLength(6);
+    text1Validator_ = new KeyFilterValidator(RadioFreCharAllowed, Text1);
+    Text1->setValidator(text1Validator_);
+
+    for (int i = 0; i < 3; ++i) {
+        Combo1[i] = new QComboBox(this);
+        Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
+        Combo1[i]->setGeometry(Twips(6120), Twips(480 + i * 480), Twips(1455), Twips(300));
+        Label1[i] = new QLabel(this);
+        Label1[i]->setObjectName(QString("Label1_%1").arg(i));
+        connect(Combo1[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
+    }
+    Combo1[2]->hide();  // the second channel travels in data files only
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName("Text2");
+    Text2->setMaxLength(6);
+    Text2->setGeometry(Twips(6120), Twips(1440), Twips(1455), Twips(300));
+    text2Validator_ = new KeyFilterValidator(RadioFreCharAllowed, Text2);
+    Text2->setValidator(text2Validator_);
+
+    Check1 = new QCheckBox(this);
+    Check1->setObjectName("Check1");
+    Check1->setGeometry(Twips(4920), Twips(2280), Twips(2655), Twips(300));
+    connect(Check1, &QCheckBox::clicked, this, [this] { doc_.gRadioData.FM.UseRadio = Check1->isChecked() ? 1 : 0; });
+
+    CommandClose = new QPushButton(this);
+    CommandClose->setObjectName("CommandClose");
+    CommandClose->setGeometry(Twips(4320), Twips(5040), Twips(1095), Twips(375));
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditorForm(this); });
+
+    // Form_Load
+    InitRadioGrid();
+    ChangShowByLanguage();
+    ShowRadioData();
+    EnterMovesFocus(this);
+    InstallBoxKeys(Text1, [this] { CommitGridEdit(); }, [this] { GridNextLine(); });
+    InstallBoxKeys(Text2, [this] { Text2_LostFocus(); });
+    SetTextNoMenu(Text1);
+    // The grid starts on the first frequency, not yet entered: the editor
+    // appears when the user enters or clicks a cell.
+    MSFlexGrid1->setCurrentCell(0, 1);
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        // The channel numbers are fixed cells: the frequency column is entered.
+        if (row >= 0 && column == 0) {
+            MSFlexGrid1->setCurrentCell(row, 1);
+            return;
+        }
+        if (row >= 0) MSFlexGrid1_EnterCell();
+    });
+    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this] { MSFlexGrid1_EnterCell(); });
+    resize(Twips(7740), Twips(6570));
+}
+
+void RadioWindow::InitRadioGrid() {
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Twips(300));
+    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(0);
+    for (int n = 1; n <= kRows; ++n) {
+        auto* number = new QTableWidgetItem(QString::number(n));
+        number->setTextAlignment(Qt::AlignCenter);
+        number->setFlags(Qt::ItemIsEnabled);
+        number->setBackground(palette().button());
+        MSFlexGrid1->setItem(n - 1, 0, number);
+        auto* frequency = new QTableWidgetItem;
+        frequency->setTextAlignment(Qt::AlignCenter);
+        MSFlexGrid1->setItem(n - 1, 1, frequency);
+    }
+    MSFlexGrid1->setColumnWidth(0, Twips(1000));
+    MSFlexGrid1->setColumnWidth(1, Twips(1700));
+    Text1->hide();
+}
+
+void RadioWindow::ChangShowByLanguage() {
+    const Language l = language_;
+    setWindowTitle(qs(gCapRadioTitle(l)));
+    MSFlexGrid1->setHorizontalHeaderLabels({qs(gCapRadioChannel(l)), qs(gCapRadioFrequency(l))});
+    Label1[0]->setText(qs(gCapRadioMode(l)));
+    Label1[1]->setText(qs(gCapRadioWorkCH(l)));
+    Label1[2]->setText(qs(gCapRadioScanFre(l)));
+    PlaceLabelBefore(Label1[0], Combo1[0]);
+    PlaceLabelBefore(Label1[1], Combo1[1]);
+    PlaceLabelBefore(Label1[2], Text2);
+    Label1[2]->show();
+    Check1->setText(qs(gCapRadioUse(l)));
+    FillList(Combo1[0], {gCapRadioModeItem[0](l), gCapRadioModeItem[1](l)});
+    FillList(Combo1[1], SetRadioCHComboList(doc_.gRadioData.FM));
+    FillList(Combo1[2], SetRadioCHComboList(doc_.gRadioData.FM));
+    SetCloseHelpCaption(this, l);
+}
+
+void RadioWindow::setCell(int row, const QString& text) { MSFlexGrid1->item(row - 1, 1)->setText(text); }
+
+QString RadioWindow::cellText(int row) const { return MSFlexGrid1->item(row - 1, 1)->text(); }
+
+void RadioWindow::ShowRadioData() {
+    const RadioFMRec& fm = doc_.gRadioData.FM;
+    for (int n = 1; n <= kRows; ++n) setCell(n, qs(RadioFreShown(fm.FMCH[static_cast<std::size_t>(n - 1)])));
+    const int mode = fm.Mode >= 0 && fm.Mode < Combo1[0]->count() ? fm.Mode : 0;
+    SelectQuietly(Combo1[0], mode);
+    Combo1_Click(0);
+    ReSetRadioCH();
+    const QString scan = qs(RadioFreShown(fm.ScanFre));
+    text2Validator_->shownText(scan);
+    Text2->setText(scan);
+    // The box starts clear: only a tick is a change, and a change stores.
+    const QSignalBlocker block(Check1);
+    Check1->setChecked((fm.UseRadio & 1) != 0);
+    if (Check1->isChecked()) doc_.gRadioData.FM.UseRadio = 1;
+}
+
+void RadioWindow::ReSetRadioCH() {
+    const RadioFMRec& fm = doc_.gRadioData.FM;
+    const ListItems items = SetRadioCHComboList(fm);
+    const int16_t stored[2] = {fm.WorkCH, fm.SecondCH};
+    for (int i = 1; i <= 2; ++i) {
+        FillList(Combo1[i], items);
+        SelectQuietly(Combo1[i], SetComboTextIndex(items, std::to_string(stored[i - 1] + 1)));
+        Combo1_Click(i);
+    }
+}
+
+void RadioWindow::Combo1_Click(int index) {
+    RadioFMRec& fm = doc_.gRadioData.FM;
+    QComboBox* list = Combo1[index];
+    if (index == 0) {
+        if (list->currentIndex() >= 0) fm.Mode = static_cast<int16_t>(list->currentIndex());
+        return;
+    }
+    const int number = GetComboValue(list, 255);
+    if (index == 1)
+        fm.WorkCH = WorkCHOf(number);
+    else
+        fm.SecondCH = SecondCHOf(number);
+}
+
+void RadioWindow::MSFlexGrid1_EnterCell() {
+    CommitGridEdit();
+    const int row = MSFlexGrid1->currentRow();
+    const int column = MSFlexGrid1->currentColumn();
+    if (row < 0 || column != 1) return;
+    editRow_ = row + 1;
+    editCol_ = column;
+    QTableWidgetItem* item = MSFlexGrid1->item(row, column);
+    const QString text = item->text().left(6);
+    text1Validator_->shownText(text);
+    Text1->setText(text);
+    Text1->setGeometry(MSFlexGrid1->visualItemRect(item));
+    Text1->show();
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+void RadioWindow::CommitGridEdit() {
+    if (editRow_ == 0 || editCol_ == 0) return;
+    const std::string result = CheckRadioFre(Text1->text().toStdString());
+    setCell(editRow_, qs(result));
+    doc_.gRadioData.FM.FMCH[static_cast<std::size_t>(editRow_ - 1)].assign(result);
+    ReSetRadioCH();
+}
+
+void RadioWindow::GridNextLine() {
+    const int row = MSFlexGrid1->currentRow();
+    const int next = row + 1 >= kRows ? 0 : row + 1;
+    MSFlexGrid1->setCurrentCell(next, 1);
+}
+
+void RadioWindow::Text2_LostFocus() {
+    const std::string result = CheckRadioFre(Text2->text().toStdString());
+    Text2->setText(qs(result));
+    text2Validator_->shownText(Text2->text());
+    doc_.gRadioData.FM.ScanFre.assign(result);
+}
+
+void RadioWindow::commitPendingEdit() {
+    if (Text1->hasFocus()) CommitGridEdit();
+    if (Text2->hasFocus()) Text2_LostFocus();
+}
+
+void RadioWindow::closeEvent(QCloseEvent* event) {
+    commitPendingEdit();
+    ResetTextMenu(Text1);
+    QWidget::closeEvent(event);
+}
+
+RadioWindow::~RadioWindow() { ReleaseEditorForm(this); }
+
+}  // namespace tmk

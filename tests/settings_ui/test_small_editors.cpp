@@ -1,0 +1,124 @@
+// The key setting and embedded message windows offscreen.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "settings/ui/emb_msg_window.h"
+#include "settings/ui/key_assign_window.h"
+#include "settings_window_fixture.h"
+
+namespace tmk {
+namespace {
+
+using test::Items;
+using test::Key;
+using test::Pick;
+using test::Type;
+
+TEST(KeyAssignWindow, OpeningWritesBackValuesOutsideTheLists) {
+    Document doc;
+    doc.gRadioData.KeyAssign = {7, 255, 4};
+    KeyAssignWindow w(doc, Language::English);
+    EXPECT_EQ(w.Combo1[1]->currentText(), "Transient Squelch Off");
+    EXPECT_EQ(doc.gRadioData.KeyAssign, (KeyAssignRec{0, 0, 4}));
+    EXPECT_FALSE(w.Combo1[0]->isVisibleTo(&w));
+    EXPECT_FALSE(w.Combo1[2]->isVisibleTo(&w));
+    EXPECT_TRUE(w.Combo1[1]->isVisibleTo(&w));
+
+    Document defaults;
+    defaults.gRadioData.KeyAssign = {1, 0, 4};
+    KeyAssignWindow d(defaults, Language::English);
+    EXPECT_EQ(defaults.gRadioData.KeyAssign, (KeyAssignRec{1, 0, 4}));
+    EXPECT_EQ(d.Combo1[2]->currentText(), "Light Switch");
+}
+
+TEST(KeyAssignWindow, APickIsStoredAtOnceAndKeptOnClose) {
+    Document doc;
+    auto* w = new KeyAssignWindow(doc, Language::Chinese);
+    EXPECT_EQ(w->windowTitle(), "键设定");
+    EXPECT_EQ(w->Label1[1]->text(), "PF2 键");
+    EXPECT_EQ(Items(w->Combo1[1]), (QStringList{"瞬时取消静噪", "取消静噪"}));
+    Pick(w->Combo1[1], "取消静噪");
+    EXPECT_EQ(doc.gRadioData.KeyAssign.PF2, 1);
+    w->CommandClose->click();
+    delete w;
+    EXPECT_EQ(doc.gRadioData.KeyAssign.PF2, 1);
+}
+
+struct EmbMsgFixture : ::testing::Test {
+    Document doc;
+    std::unique_ptr<EmbMsgWindow> w;
+    void open() {
+        w = std::make_unique<EmbMsgWindow>(doc, Language::English, CodePage::Windows1252);
+        test::Activate(w.get());
+    }
+};
+
+TEST_F(EmbMsgFixture, TypingAndEnterStoresTheLineAndMovesOn) {
+    open();
+    EXPECT_EQ(w->windowTitle(), "Embedded Message");
+    w->Text1[0]->setFocus();
+    ASSERT_TRUE(w->Text1[0]->hasFocus());
+    Type(w->Text1[0], "ABC");
+    Key(w->Text1[0], Qt::Key_Return, "\r");
+    EXPECT_EQ(doc.gRadioData.EmbMsg.Line1.raw(), std::string("ABC") + '\0' + std::string(28, ' '));
+    EXPECT_TRUE(w->Text1[1]->hasFocus());
+}
+
+TEST_F(EmbMsgFixture, ThirtyTwoCharactersAreStoredWithoutNul) {
+    open();
+    w->Text1[1]->setFocus();
+    Type(w->Text1[1], "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(w->Text1[1]->text().size(), 32);
+    w->commitPendingEdit();
+    EXPECT_EQ(doc.gRadioData.EmbMsg.Line2.raw(), "0123456789ABCDEFGHIJKLMNOPQRSTUV");
+}
+
+TEST_F(EmbMsgFixture, AClearedBoxStoresNulAndSpacesAndShowsEmptyAgain) {
+    doc.gRadioData.EmbMsg.Line1.assignWithNul("HELLO");
+    open();
+    EXPECT_EQ(w->Text1[0]->text(), "HELLO");
+    w->Text1[0]->setFocus();
+    w->Text1[0]->clear();
+    w->Text1[1]->setFocus();  // leaving the box stores it
+    EXPECT_EQ(doc.gRadioData.EmbMsg.Line1.raw(), std::string(1, '\0') + std::string(31, ' '));
+    w.reset();
+    open();
+    EXPECT_EQ(w->Text1[0]->text(), "");
+}
+
+TEST_F(EmbMsgFixture, HighCharactersPasteAndContextMenuAreRefused) {
+    open();
+    EXPECT_EQ(w->Text1[0]->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(w->Text1[1]->contextMenuPolicy(), Qt::NoContextMenu);
+    w->Text1[0]->setFocus();
+    Type(w->Text1[0], QString::fromUtf8("Aé中B"));
+    EXPECT_EQ(w->Text1[0]->text(), "AB");
+    w->Text1[0]->selectAll();
+    Key(w->Text1[0], Qt::Key_X, "\x18", Qt::ControlModifier);
+    EXPECT_EQ(w->Text1[0]->text(), "AB");
+    // A drop or input method passes the validator, which holds the same rule.
+    QString dropped = QString::fromUtf8("中文");
+    int pos = 0;
+    EXPECT_EQ(w->Text1[0]->validator()->validate(dropped, pos), QValidator::Invalid);
+    w->close();
+    EXPECT_EQ(w->Text1[0]->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+TEST_F(EmbMsgFixture, ALineFromAFileWithOtherBytesStaysEditable) {
+    doc.gRadioData.EmbMsg.Line2.assignWithNul("caf\xe9");
+    open();
+    EXPECT_EQ(w->Text1[1]->text(), QString::fromUtf8("café"));
+    w->Text1[1]->setFocus();
+    w->Text1[1]->end(false);
+    Type(w->Text1[1], "!");
+    EXPECT_EQ(w->Text1[1]->text(), QString::fromUtf8("café!"));
+    w->commitPendingEdit();
+    EXPECT_EQ(doc.gRadioData.EmbMsg.Line2.raw().substr(0, 6), std::string("caf\xe9!") + '\0');
+}
+
+}  // namespace
+}  // namespace tmk
