@@ -13,21 +13,30 @@
 namespace tmk {
 namespace {
 
-// The open windows that follow the autodial memories and the ID-code length.
+// The open windows that follow the autodial memories and the ID-code length:
+// the channel windows and the function setup.
 class OpenEditorViews : public ChannelViews {
 public:
-    explicit OpenEditorViews(MainWindow& window) : window_(window) {}
+    OpenEditorViews(MainWindow& window, std::shared_ptr<ChannelViews> channels)
+        : window_(window), channels_(std::move(channels)) {}
+    void reShowGrid(int row) override {
+        if (channels_) channels_->reShowGrid(row);
+    }
+    void SetGridEditData(bool isGridChange) override {
+        if (channels_) channels_->SetGridEditData(isGridChange);
+    }
     void ReShowDTMFID() override {
         if (auto* w = dynamic_cast<OptFeaturesWindow*>(window_.findChildForm(kFrmOptFeatures))) w->ReShowDTMFID();
     }
 
 private:
     MainWindow& window_;
+    std::shared_ptr<ChannelViews> channels_;
 };
 
 }  // namespace
 
-void RegisterSettingsEditors(MainWindow& window, AppState& state) {
+void RegisterSettingsEditors(MainWindow& window, AppState& state, std::shared_ptr<ChannelViews> channels) {
     // Record texts are bytes of the code page of the language the program
     // started in.
     auto codePage = [&state] {
@@ -45,7 +54,7 @@ void RegisterSettingsEditors(MainWindow& window, AppState& state) {
     window.registerChildForm(kFrmRadio, [&state](MainWindow&) -> QWidget* {
         return new RadioWindow(state.doc, state.gLanguage);
     });
-    auto views = std::make_shared<OpenEditorViews>(window);
+    auto views = std::make_shared<OpenEditorViews>(window, std::move(channels));
     window.registerChildForm(kFrmDTMF, [&state, views](MainWindow& m) -> QWidget* {
         return new DtmfWindow(ChannelContext{state.doc, m.prompter(), state.gLanguage, views.get()});
     });

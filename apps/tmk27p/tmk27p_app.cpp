@@ -49,7 +49,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     // The serial control, the session timers and the radio commands; the
     // channel grid they register opens with the window's load.
     ProgramRadio radio(window, state, prompter, dialogs, folders);
-    RegisterSettingsEditors(window, state);
+    RegisterSettingsEditors(window, state, radio.commands().channelWindows());
     documents.resetSession = [&radio] { radio.commands().endRunningSession(); };
     StartAfterMainWindow(state, folders);
     window.load();

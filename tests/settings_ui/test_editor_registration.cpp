@@ -16,13 +16,22 @@
 namespace tmk::test {
 namespace {
 
-class EditorRegistration : public MainWindowTest {};
+// The open channel windows, counted.
+struct CountingChannelViews : ChannelViews {
+    int editorShows = 0;
+    void SetGridEditData(bool) override { ++editorShows; }
+};
+
+class EditorRegistration : public MainWindowTest {
+protected:
+    std::shared_ptr<CountingChannelViews> channels = std::make_shared<CountingChannelViews>();
+};
 
 TEST_F(EditorRegistration, SettingsEditorsOpenFromTheEditMenuOnce) {
     state.doc.gBandStr = "400 - 480 MHz";  // the band that has DTMF
     start(Language::English);
     EXPECT_FALSE(window->findChild<QAction*>("mnuOptFeature")->isEnabled());
-    RegisterSettingsEditors(*window, state);
+    RegisterSettingsEditors(*window, state, channels);
     for (const char* item : {"mnuOptFeature", "mnuKeyAssignm", "mnuEmbeddedMsg", "mnuRadioSet", "mnuDTMF"}) {
         trigger(item);
         trigger(item);
@@ -33,7 +42,7 @@ TEST_F(EditorRegistration, SettingsEditorsOpenFromTheEditMenuOnce) {
 
 TEST_F(EditorRegistration, AnEditInTheFmGridIsCommittedBeforeAWrite) {
     start(Language::English);
-    RegisterSettingsEditors(*window, state);
+    RegisterSettingsEditors(*window, state, channels);
     window->show();
     trigger("mnuRadioSet");
     auto* radio = dynamic_cast<RadioWindow*>(window->findChildForm(kFrmRadio));
@@ -49,7 +58,7 @@ TEST_F(EditorRegistration, AnEditInTheFmGridIsCommittedBeforeAWrite) {
 TEST_F(EditorRegistration, AnEmptiedAutodialMemoryRefreshesTheOpenFunctionSetup) {
     state.doc.gBandStr = "400 - 480 MHz";
     start(Language::English);
-    RegisterSettingsEditors(*window, state);
+    RegisterSettingsEditors(*window, state, channels);
     window->show();
     QApplication::setActiveWindow(window.get());
     state.doc.gRadioData.DTMF.AutodialMemory[0].Code = "1";
@@ -69,6 +78,7 @@ TEST_F(EditorRegistration, AnEmptiedAutodialMemoryRefreshesTheOpenFunctionSetup)
     EXPECT_EQ(state.doc.gRadioData.OptFeat.AutodialMem, 1);
     EXPECT_EQ(opt->Combo1[19]->count(), 1);
     EXPECT_EQ(opt->Combo1[19]->currentText(), "1");
+    EXPECT_GE(channels->editorShows, 1);  // an open channel editor shows its channel again
 }
 
 }  // namespace

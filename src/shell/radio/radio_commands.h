@@ -55,6 +55,8 @@ public:
     void mnuComm_Click();
     // A new document replaces the working data: a running session ends first.
     void endRunningSession();
+    // The open channel windows, as the rules that change channels refresh them.
+    std::shared_ptr<ChannelWindows> channelWindows() const { return channelWindows_; }
 
     RadioSession& session() { return session_; }
     bool waitSaveDataPending() const { return waitSaveDataTimer_.isActive(); }
