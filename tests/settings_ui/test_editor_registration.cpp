@@ -32,12 +32,18 @@ TEST_F(EditorRegistration, SettingsEditorsOpenFromTheEditMenuOnce) {
     start(Language::English);
     EXPECT_FALSE(window->findChild<QAction*>("mnuOptFeature")->isEnabled());
     RegisterSettingsEditors(*window, state, channels);
+    window->resize(1200, 900);
+    window->show();
     for (const char* item : {"mnuOptFeature", "mnuKeyAssignm", "mnuEmbeddedMsg", "mnuRadioSet", "mnuDTMF"}) {
         trigger(item);
         trigger(item);
     }
-    for (const char* name : {kFrmOptFeatures, kFrmKeyAssignm, kFrmEmbMsg, kFrmRadio, kFrmDTMF})
+    for (const char* name : {kFrmOptFeatures, kFrmKeyAssignm, kFrmEmbMsg, kFrmRadio, kFrmDTMF}) {
         EXPECT_EQ(window->findChildren<QWidget*>(name).size(), 1) << name;
+        // Each opens with the client area it is laid out for.
+        const QWidget* form = window->findChildForm(name);
+        EXPECT_EQ(form->size(), form->sizeHint()) << name;
+    }
 }
 
 TEST_F(EditorRegistration, AnEditInTheFmGridIsCommittedBeforeAWrite) {

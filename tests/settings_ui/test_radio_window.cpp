@@ -158,3 +158,23 @@ TEST_F(RadioFixture, CaptionsInChinese) {
 
 }  // namespace
 }  // namespace tmk
+
+namespace tmk {
+namespace {
+
+TEST_F(RadioFixture, EnterInTheListsAndTheBoxMovesTheFocusOn) {
+    open();
+    w->Check1->setFocus();
+    ASSERT_TRUE(w->Check1->hasFocus());
+    test::Key(w->Check1, Qt::Key_Return, "\r");
+    EXPECT_FALSE(w->Check1->hasFocus());
+    EXPECT_FALSE(w->Check1->isChecked());
+    w->Text2->setFocus();
+    test::Type(w->Text2, "80");
+    test::Key(w->Text2, Qt::Key_Return, "\r");
+    EXPECT_FALSE(w->Text2->hasFocus());
+    EXPECT_EQ(fm().ScanFre.raw(), "80.00 ");
+}
+
+}  // namespace
+}  // namespace tmk

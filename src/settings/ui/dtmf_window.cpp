@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,12 +23,6 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kMemories = 16;
-
-// Enter in a code box moves the focus on as Tab does.
-void FocusNext(QWidget* box) {
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &tab);
-}
 
 // The DTMF key filter as a validator: a-d become A-D, every character
 // outside 0-9, A-D, "*" and "#" is dropped, whether typed, pasted or dropped.
@@ -65,7 +57,7 @@ DtmfWindow::DtmfWindow(ChannelContext ctx, QWidget* parent) : QWidget(parent), c
     ShowDTMFData();
     firstGridClick_ = true;
     SSTab1->setCurrentIndex(2);
-    resize(Twips(5850), Twips(6555));
+    resize(sizeHint());
 }
 
 void DtmfWindow::buildControls() {
@@ -85,7 +77,7 @@ void DtmfWindow::buildControls() {
         box->setMaxLength(16);
         box->setValidator(new DtmfValidator(box));
         box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(300));
-        InstallBoxKeys(box, {}, [box] { FocusNext(box); });
+        InstallBoxKeys(box, {}, [box] { FocusNextControl(box); });
         connect(box, &QLineEdit::textChanged, this, [this, index] { SaveCodeText(index); });
         return box;
     };
@@ -127,7 +119,7 @@ void DtmfWindow::buildControls() {
     Text3->setMaxLength(16);
     Text3->setValidator(new DtmfValidator(Text3));
     InstallBoxKeys(Text3, [this] { endAutodialEdit(); },
-                   [this] { FocusNext(Text3); });
+                   [this] { FocusNextControl(Text3); });
     connect(Text3, &QLineEdit::textChanged, this, [this] { CommitGridEdit(); });
 
     CommandClose = new QPushButton(this);
@@ -296,5 +288,7 @@ void DtmfWindow::closeEvent(QCloseEvent* event) {
 }
 
 DtmfWindow::~DtmfWindow() { ReleaseEditorForm(this); }
+
+QSize DtmfWindow::sizeHint() const { return QSize(Twips(5850), Twips(6555)); }
 
 }  // namespace tmk

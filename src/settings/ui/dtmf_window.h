@@ -25,6 +25,8 @@ public:
     // decode type changed.
     DtmfWindow(ChannelContext ctx, QWidget* parent = nullptr);
     ~DtmfWindow() override;
+    // The client area the window is laid out for.
+    QSize sizeHint() const override;
 
     // Ends an autodial edit: the memory is stored and the references are
     // re-checked.

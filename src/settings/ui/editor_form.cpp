@@ -37,6 +37,7 @@ void SelectQuietly(QComboBox* list, int index) {
 
 }  // namespace tmk
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -86,6 +87,11 @@ void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::functio
     auto* keys = new BoxKeys(box, std::move(onFocusOut), std::move(onEnter));
     keys->setObjectName(kBoxKeysName);
     box->installEventFilter(keys);
+}
+
+void FocusNextControl(QWidget* control) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &tab);
 }
 
 void ReleaseEditorForm(QWidget* window) {

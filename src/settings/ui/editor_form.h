@@ -33,6 +33,8 @@ namespace tmk {
 // onFocusOut runs whenever the box loses the focus, and onEnter (when given)
 // takes Enter in place of the box.
 void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::function<void()> onEnter = {});
+// Moves the focus from the control to the next one, as Tab does.
+void FocusNextControl(QWidget* control);
 // Called first in an editor's destructor: its controls stop calling back
 // into it (losing the focus while they are destroyed stores nothing).
 void ReleaseEditorForm(QWidget* window);

@@ -36,7 +36,7 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
         InstallBoxKeys(Text1[i], [this, i] { Text1_LostFocus(i); });
         SetTextNoMenu(Text1[i]);
     }
-    resize(Twips(4680), Twips(1785));
+    resize(sizeHint());
 }
 
 void EmbMsgWindow::ChangShowByLanguage() {
@@ -74,5 +74,7 @@ void EmbMsgWindow::closeEvent(QCloseEvent* event) {
 }
 
 EmbMsgWindow::~EmbMsgWindow() { ReleaseEditorForm(this); }
+
+QSize EmbMsgWindow::sizeHint() const { return QSize(Twips(4680), Twips(1785)); }
 
 }  // namespace tmk

@@ -21,6 +21,8 @@ class EmbMsgWindow : public QWidget, public EditorWindow {
 public:
     EmbMsgWindow(Document& doc, Language language, CodePage codePage, QWidget* parent = nullptr);
     ~EmbMsgWindow() override;
+    // The client area the window is laid out for.
+    QSize sizeHint() const override;
 
     // Stores the line of the box that has the focus.
     void commitPendingEdit() override;

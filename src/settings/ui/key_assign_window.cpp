@@ -40,7 +40,7 @@ KeyAssignWindow::KeyAssignWindow(Document& doc, Language language, QWidget* pare
     InitShowList();
     SetShowData();
     EnterMovesFocus(this);
-    resize(Twips(6585), Twips(1560));
+    resize(sizeHint());
 }
 
 void KeyAssignWindow::InitShowList() {
@@ -76,5 +76,7 @@ void KeyAssignWindow::closeEvent(QCloseEvent* event) {
 }
 
 KeyAssignWindow::~KeyAssignWindow() { ReleaseEditorForm(this); }
+
+QSize KeyAssignWindow::sizeHint() const { return QSize(Twips(6585), Twips(1560)); }
 
 }  // namespace tmk

@@ -18,6 +18,8 @@ class KeyAssignWindow : public QWidget, public EditorWindow {
 public:
     KeyAssignWindow(Document& doc, Language language, QWidget* parent = nullptr);
     ~KeyAssignWindow() override;
+    // The client area the window is laid out for.
+    QSize sizeHint() const override;
 
     // Shows the three fields; each list stores what it shows.
     void SetShowData();

@@ -51,7 +51,7 @@ OptFeaturesWindow::OptFeaturesWindow(Document& doc, Language language, int16_t r
     ChangShowByLanguage();
     ShowOptFeat();
     EnterMovesFocus(this);
-    resize(Twips(9525), Twips(5955));
+    resize(sizeHint());
 }
 
 void OptFeaturesWindow::buildControls() {
@@ -235,5 +235,7 @@ void OptFeaturesWindow::ReShowDTMFID() {
 }
 
 OptFeaturesWindow::~OptFeaturesWindow() { ReleaseEditorForm(this); }
+
+QSize OptFeaturesWindow::sizeHint() const { return QSize(Twips(9525), Twips(5955)); }
 
 }  // namespace tmk

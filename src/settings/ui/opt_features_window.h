@@ -26,6 +26,8 @@ public:
     OptFeaturesWindow(Document& doc, Language language, int16_t radioFlag3, CodePage codePage,
                       QWidget* parent = nullptr);
     ~OptFeaturesWindow() override;
+    // The client area the window is laid out for.
+    QSize sizeHint() const override;
 
     // Writes the control's one field into the record by its rule.
     void SaveOptFeat(int rID);

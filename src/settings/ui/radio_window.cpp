@@ -76,6 +76,7 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     EnterMovesFocus(this);
     InstallBoxKeys(Text1, [this] { CommitGridEdit(); }, [this] { GridNextLine(); });
     InstallBoxKeys(Text2, [this] { Text2_LostFocus(); });
+    InstallBoxKeys(Check1, {}, [this] { FocusNextControl(Check1); });
     SetTextNoMenu(Text1);
     // The grid starts on the first frequency, not yet entered: the editor
     // appears when the user enters or clicks a cell.
@@ -89,7 +90,7 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
         if (row >= 0) MSFlexGrid1_EnterCell();
     });
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this] { MSFlexGrid1_EnterCell(); });
-    resize(Twips(7740), Twips(6570));
+    resize(sizeHint());
 }
 
 void RadioWindow::InitRadioGrid() {
@@ -223,5 +224,7 @@ void RadioWindow::closeEvent(QCloseEvent* event) {
 }
 
 RadioWindow::~RadioWindow() { ReleaseEditorForm(this); }
+
+QSize RadioWindow::sizeHint() const { return QSize(Twips(7740), Twips(6570)); }
 
 }  // namespace tmk

@@ -24,6 +24,8 @@ class RadioWindow : public QWidget, public EditorWindow {
 public:
     RadioWindow(Document& doc, Language language, QWidget* parent = nullptr);
     ~RadioWindow() override;
+    // The client area the window is laid out for.
+    QSize sizeHint() const override;
 
     // Refills the work- and second-channel lists from the channels in use
     // and selects (and stores) the stored channels again.
