@@ -131,19 +131,7 @@ void DtmfWindow::buildControls() {
 void DtmfWindow::InitShowList() {
     for (int i = 0; i < 5; ++i) FillList(Combo1[i], DTMFListItems(i, ctx_.lang));
     for (int i = 0; i < 6; ++i) FillList(Combo2[i], DTMFListItems(kDTMFCombo2 + i, ctx_.lang));
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Twips(285));
-    for (int n = 1; n <= kMemories; ++n) {
-        auto* number = new QTableWidgetItem(QString::number(n));
-        number->setTextAlignment(Qt::AlignCenter);
-        number->setFlags(Qt::ItemIsEnabled);
-        number->setBackground(palette().button());
-        MSFlexGrid1->setItem(n - 1, 0, number);
-        auto* digits = new QTableWidgetItem;
-        digits->setTextAlignment(Qt::AlignCenter);
-        MSFlexGrid1->setItem(n - 1, 1, digits);
-    }
-    MSFlexGrid1->setColumnWidth(0, Twips(1000));
-    MSFlexGrid1->setColumnWidth(1, Twips(2700));
+    SetUpNumberedGrid(MSFlexGrid1, 285, 1000, 2700);
     Text3->hide();
 }
 

@@ -39,6 +39,8 @@ void SelectQuietly(QComboBox* list, int index) {
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -87,6 +89,23 @@ void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::functio
     auto* keys = new BoxKeys(box, std::move(onFocusOut), std::move(onEnter));
     keys->setObjectName(kBoxKeysName);
     box->installEventFilter(keys);
+}
+
+void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth) {
+    grid->verticalHeader()->setDefaultSectionSize(Twips(rowHeight));
+    grid->verticalHeader()->setMinimumSectionSize(0);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        auto* number = new QTableWidgetItem(QString::number(row + 1));
+        number->setTextAlignment(Qt::AlignCenter);
+        number->setFlags(Qt::ItemIsEnabled);
+        number->setBackground(grid->palette().button());
+        grid->setItem(row, 0, number);
+        auto* value = new QTableWidgetItem;
+        value->setTextAlignment(Qt::AlignCenter);
+        grid->setItem(row, 1, value);
+    }
+    grid->setColumnWidth(0, Twips(numberWidth));
+    grid->setColumnWidth(1, Twips(valueWidth));
 }
 
 void FocusNextControl(QWidget* control) {

@@ -26,6 +26,7 @@ void SelectQuietly(QComboBox* list, int index);
 #include <functional>
 
 class QLineEdit;
+class QTableWidget;
 
 namespace tmk {
 
@@ -33,6 +34,9 @@ namespace tmk {
 // onFocusOut runs whenever the box loses the focus, and onEnter (when given)
 // takes Enter in place of the box.
 void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::function<void()> onEnter = {});
+// A grid of numbered rows: column 0 holds the fixed numbers 1, 2, ... on
+// the button colour, column 1 the values; both centred. Sizes in twips.
+void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth);
 // Moves the focus from the control to the next one, as Tab does.
 void FocusNextControl(QWidget* control);
 // Called first in an editor's destructor: its controls stop calling back

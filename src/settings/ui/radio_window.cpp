@@ -94,20 +94,7 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
 }
 
 void RadioWindow::InitRadioGrid() {
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Twips(300));
-    MSFlexGrid1->verticalHeader()->setMinimumSectionSize(0);
-    for (int n = 1; n <= kRows; ++n) {
-        auto* number = new QTableWidgetItem(QString::number(n));
-        number->setTextAlignment(Qt::AlignCenter);
-        number->setFlags(Qt::ItemIsEnabled);
-        number->setBackground(palette().button());
-        MSFlexGrid1->setItem(n - 1, 0, number);
-        auto* frequency = new QTableWidgetItem;
-        frequency->setTextAlignment(Qt::AlignCenter);
-        MSFlexGrid1->setItem(n - 1, 1, frequency);
-    }
-    MSFlexGrid1->setColumnWidth(0, Twips(1000));
-    MSFlexGrid1->setColumnWidth(1, Twips(1700));
+    SetUpNumberedGrid(MSFlexGrid1, 300, 1000, 1700);
     Text1->hide();
 }
 
