@@ -2,6 +2,10 @@
 // Texts of the channel grid and channel editor windows in both languages:
 // captions, column headers, labels and the items of their value lists.
 // Item k of a value list is the text of value k of its field.
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "shell/lang/lang_text.h"
 
 namespace tmk {
@@ -82,5 +86,14 @@ inline constexpr LangText gCapSigRelation[2] = {{"And", "与"}, {"Or", "或"}};
 // The duplex lists: item 0 is gCapOff (function-setup captions), then these.
 inline constexpr const char* kDuplexMinus = "-";
 inline constexpr const char* kDuplexPlus = "+";
+
+// The first count items of a value list in one language, as a list shows
+// them.
+template <std::size_t N>
+std::vector<std::string> CaptionItems(const LangText (&table)[N], Language lang, std::size_t count = N) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < count && i < N; ++i) items.push_back(table[i](lang));
+    return items;
+}
 
 }  // namespace tmk

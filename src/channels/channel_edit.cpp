@@ -190,4 +190,30 @@ void SetChData(ChannelContext& ctx, int row, int code, std::string& value,
     }
 }
 
+void CommitChannelEdit(ChannelContext& ctx, int row, int code, const std::string& value,
+                       const ChannelRowTexts& texts, bool useOffsetTx) {
+    std::string v = value;
+    const std::string tx = texts.tx.empty() ? "0" : texts.tx;
+    std::string txArg;
+    switch (code) {
+    case kEditRxFre:
+        txArg = tx;
+        SetChData(ctx, row, code, v, "0", texts.duplex, txArg, useOffsetTx, true);
+        return;
+    case kEditDuplex:
+        if (!useOffsetTx) return;
+        txArg = tx;
+        SetChData(ctx, row, code, v, texts.rx, 0, txArg, true, true);
+        return;
+    case kEditOffset:
+        txArg = "0";
+        SetChData(ctx, row, code, v, texts.rx, texts.duplex, txArg, useOffsetTx, true);
+        return;
+    default:
+        txArg = "0";
+        SetChData(ctx, row, code, v, "0", 0, txArg, true, true);
+        return;
+    }
+}
+
 }  // namespace tmk

@@ -50,4 +50,20 @@ void SetChData(ChannelContext& ctx, int row, int code, std::string& value,
                const std::string& rxText, int16_t duplex, std::string& txText, bool offsetMode,
                bool refreshEditor);
 
+// The texts of a channel's frequency fields as its window shows them: the RX
+// text, the duplex position and the TX (or offset) text; an empty TX stands
+// for "no TX yet" and is passed as "0".
+struct ChannelRowTexts {
+    std::string rx;
+    int16_t duplex = 0;
+    std::string tx;
+};
+
+// One edit made in a channel window, passed to SetChData with the texts each
+// edit code needs: the RX takes the row's duplex and TX, the TX / offset the
+// row's RX and duplex, the duplex (offset mode only) the RX and offset; every
+// other code only its value. The channel editor is refreshed afterwards.
+void CommitChannelEdit(ChannelContext& ctx, int row, int code, const std::string& value,
+                       const ChannelRowTexts& texts, bool useOffsetTx);
+
 }  // namespace tmk

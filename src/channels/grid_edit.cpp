@@ -35,31 +35,4 @@ std::string GridFreCellText(const std::string& typed) {
     return FormatFre(typed).value_or(typed);
 }
 
-void CommitGridCell(ChannelContext& ctx, int row, int column, const std::string& value,
-                    const GridRowTexts& rowTexts, bool useOffsetTx) {
-    std::string v = value;
-    const std::string tx = rowTexts.tx.empty() ? "0" : rowTexts.tx;
-    std::string txArg;
-    switch (column) {
-    case kEditRxFre:
-        txArg = tx;
-        SetChData(ctx, row, column, v, "0", rowTexts.duplex, txArg, useOffsetTx, true);
-        return;
-    case kEditDuplex:
-        if (!useOffsetTx) return;
-        txArg = tx;
-        SetChData(ctx, row, column, v, rowTexts.rx, 0, txArg, true, true);
-        return;
-    case kEditOffset:
-        txArg = "0";
-        SetChData(ctx, row, column, v, rowTexts.rx, rowTexts.duplex, txArg, useOffsetTx, true);
-        return;
-    default:
-        if (column < 1 || column > kGridLastEditColumn) return;
-        txArg = "0";
-        SetChData(ctx, row, column, v, "0", 0, txArg, true, true);
-        return;
-    }
-}
-
 }  // namespace tmk

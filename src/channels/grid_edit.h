@@ -36,19 +36,4 @@ int GridNextRow(int row, int rows, int fixedRows);
 // a number, else as typed (an empty text stays empty).
 std::string GridFreCellText(const std::string& typed);
 
-// The row's texts a frequency edit needs, as the grid shows them: the RX
-// text, the duplex position and the TX (or offset) text; an empty TX stands
-// for "no TX yet" and is passed as "0".
-struct GridRowTexts {
-    std::string rx;
-    int16_t duplex = 0;
-    std::string tx;
-};
-
-// Commits one concluded cell edit: value is the typed text (columns 1, 3) or
-// the list position (the others). The duplex column commits only in offset
-// mode. The row is shown again through the context's views.
-void CommitGridCell(ChannelContext& ctx, int row, int column, const std::string& value,
-                    const GridRowTexts& rowTexts, bool useOffsetTx);
-
 }  // namespace tmk

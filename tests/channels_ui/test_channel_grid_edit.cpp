@@ -16,17 +16,16 @@
 #include "channels/channel_table.h"
 #include "channels/ui/channel_grid_window.h"
 #include "data/channel_lookup.h"
+#include "channels_ui/channel_window_fixture.h"
 #include "support/scripted_prompter.h"
 
 namespace tmk {
 namespace {
 
-struct Band {
-    const char* text;
-    double low, high;
-};
-constexpr Band k400{"400 - 480 MHz", 400, 480};
-constexpr Band k476{"476 - 477.995 MHz", 476, 477.995};
+using test::k245;
+using test::k400;
+using test::k476;
+using test::Band;
 
 struct GridEdit {
     Document doc;
@@ -37,17 +36,7 @@ struct GridEdit {
     std::unique_ptr<ChannelGridWindow> w;
 
     explicit GridEdit(const Band& band = k400, bool offsetMode = false) {
-        doc.gBandStr = band.text;
-        doc.gBandLow = band.low;
-        doc.gBandHigh = band.high;
-        ChannelContext ctx{doc, prompter, Language::English, nullptr};
-        if (band.text == k476.text) {
-            AddBand476Plan(ctx);
-        } else {
-            AddChRefresh(ctx, 0, "440.00000");
-            AddChRefresh(ctx, 1, "440.00000");
-        }
-        prompter.log.clear();
+        test::MakeChannelDocument(doc, band);
         ChannelGridWindow::Hooks hooks;
         hooks.windows = hub;
         hooks.openChannelEditor = [this] { ++editorOpened; };

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QStatusBar>
 #include <QThread>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <map>
 
+#include "channels/ui/channel_edit_window.h"
 #include "channels/ui/channel_grid_window.h"
 #include "comm/image_build.h"
 #include "comm/image_map.h"
@@ -264,6 +266,29 @@ TEST_F(RadioCommandsTest, WriteCommitsOpenEditorsAndLeavesTheRadioHoldingTheImag
     EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 0x19F0, radio->session().gRadioImage().begin()));
     EXPECT_EQ(childWindows(), 2);  // the windows stay open
     EXPECT_NE(grid(), nullptr);
+}
+
+// The grid's Channel Edit button opens one channel editor on the grid's
+// row; a later press only gives it the focus; a name typed in the editor
+// reaches the record before a write.
+TEST_F(RadioCommandsTest, ChannelEditorOpensFromTheGridAndCommitsBeforeAWrite) {
+    start();
+    ASSERT_NE(grid(), nullptr);
+    ASSERT_TRUE(grid()->CommandCHInfoEdit->isEnabled());
+    grid()->grid()->setCurrentCell(1, 6);  // channel 1, TX power
+    grid()->CommandCHInfoEdit->click();
+    auto* editor = dynamic_cast<ChannelEditWindow*>(window->findChildForm(kFrmCHInfoEdit));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Combo1->currentText(), "1");
+    grid()->CommandCHInfoEdit->click();
+    EXPECT_EQ(childWindows(), 2);
+
+    editor->Text4->setText("NEW1");
+    window->commitPendingEdits();
+    EXPECT_EQ(state.doc.gRadioData.CH[0].CHName.view(), "NEW1  ");
+
+    window->CloseCurAllWindows();
+    EXPECT_EQ(childWindows(), 0);
 }
 
 TEST_F(RadioCommandsTest, WriteRefusesAnEmptyChannelTable) {

@@ -170,7 +170,7 @@ void ChannelGridWindow::ConcludeGridEdit() {
     concluding_ = true;
     const int row = editRow_;
     const int column = editCol_;
-    const GridRowTexts texts{GetGridCellText(row, kEditRxFre),
+    const ChannelRowTexts texts{GetGridCellText(row, kEditRxFre),
                              static_cast<int16_t>(std::stoi(GetGridCellText(row, kEditDuplex))),
                              GetGridCellText(row, kEditOffset)};
     // Only what the user changed is committed: an editor showing what it was
@@ -191,7 +191,7 @@ void ChannelGridWindow::ConcludeGridEdit() {
         }
         if (!value.empty() || editor == Text1) {
             ChannelContext ctx{doc_, prompter_, language_, windows_.get()};
-            CommitGridCell(ctx, row, column, value, texts, useOffsetTx_);
+            CommitChannelEdit(ctx, row, column, value, texts, useOffsetTx_);
         }
     }
     if (editor->hasFocus()) MSFlexGrid1->setFocus();

@@ -42,13 +42,6 @@ const std::string& ItemOf(const std::vector<std::string>& list, int v) {
     return v >= 0 && v < static_cast<int>(list.size()) ? list[v] : list[0];
 }
 
-template <std::size_t N>
-std::vector<std::string> ItemsOf(const LangText (&table)[N], Language lang, std::size_t count = N) {
-    std::vector<std::string> items;
-    for (std::size_t i = 0; i < count && i < N; ++i) items.push_back(table[i](lang));
-    return items;
-}
-
 // The grid draws no focus rectangle round the current cell.
 class NoFocusRectDelegate : public QStyledItemDelegate {
 public:
@@ -99,6 +92,7 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     CommandCHInfoEdit->setEnabled(static_cast<bool>(hooks_.openChannelEditor));
     connect(CommandClose, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(CommandCHInfoEdit, &QPushButton::clicked, this, [this] {
+        ConcludeGridEdit();  // an open edit is committed first
         if (hooks_.openChannelEditor) hooks_.openChannelEditor();
     });
 
@@ -228,10 +222,10 @@ void ChannelGridWindow::ChangShowByLanguage() {
 
     duplexItems_ = {gCapOff(l), kDuplexMinus, kDuplexPlus};
     toneItems_ = ToneList(l);
-    powerItems_ = ItemsOf(gCapTxPower, l);
-    scanAddItems_ = ItemsOf(gCapScanAdd, l);
-    optSignalItems_ = ItemsOf(gCapOptSignal, l, 2);
-    pttIdItems_ = ItemsOf(gCapPTTID, l);
+    powerItems_ = CaptionItems(gCapTxPower, l);
+    scanAddItems_ = CaptionItems(gCapScanAdd, l);
+    optSignalItems_ = CaptionItems(gCapOptSignal, l, 2);
+    pttIdItems_ = CaptionItems(gCapPTTID, l);
     spacingItems_ = {gCapSpacing[0](l)};
     if (doc_.gBandStr != kBandTexts[1]) spacingItems_.push_back(gCapSpacing[1](l));
     fillEditorLists();

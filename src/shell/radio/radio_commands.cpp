@@ -1,5 +1,6 @@
 #include "shell/radio/radio_commands.h"
 
+#include "channels/ui/channel_edit_window.h"
 #include "channels/ui/channel_grid_window.h"
 #include "comm/ui/password_dialog.h"
 #include "comm/ui/progress_window.h"
@@ -21,6 +22,10 @@ RadioCommands::RadioCommands(MainWindow& main, RadioCommandsDeps deps)
     QObject::connect(&waitSaveDataTimer_, &QTimer::timeout, [this] { WaitSaveDataTimer_Timer(); });
 
     main_.registerChildForm(kFrmCommChInfo, [this](MainWindow& m) { return createChannelGrid(m); });
+    main_.registerChildForm(kFrmCHInfoEdit, [this](MainWindow&) -> QWidget* {
+        return new ChannelEditWindow(deps_.state.doc, deps_.state.gLanguage, deps_.state.gHabit.UseOffsetTx != 0,
+                                     deps_.prompter, channelWindows_, codePage());
+    });
     main_.setCommand(MenuItem::mnuReadFromRadio, [this] { mnuReadFromRadio_Click(); });
     main_.setCommand(MenuItem::mnuWriteToRadio, [this] { mnuWriteToRadio_Click(); });
     main_.setCommand(MenuItem::mnuEMG, [this] { mnuEMG_Click(); });
@@ -48,6 +53,7 @@ QWidget* RadioCommands::createChannelGrid(MainWindow& m) {
         m.LoadTree();
     };
     hooks.windows = channelWindows_;
+    hooks.openChannelEditor = [&m] { m.ShowChildForm(kFrmCHInfoEdit); };
     return new ChannelGridWindow(deps_.state.doc, deps_.state.gLanguage, deps_.state.gHabit.UseOffsetTx != 0,
                                  deps_.prompter, hooks);
 }

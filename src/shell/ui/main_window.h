@@ -32,6 +32,7 @@ class SettingsStore;
 
 // Names of the editor windows, as the menu commands reach them.
 inline constexpr const char* kFrmCommChInfo = "frmCommChInfo";
+inline constexpr const char* kFrmCHInfoEdit = "FrmCHInfoEdit";
 inline constexpr const char* kFrmOptFeatures = "FrmOptFeatures";
 inline constexpr const char* kFrmKeyAssignm = "FrmKeyAssignm";
 inline constexpr const char* kFrmRadio = "FrmRadio";

@@ -1,0 +1,397 @@
+// The channel editor window on the offscreen platform: what it shows for a
+// channel, an empty number and the VFO in each band and mode, and what its
+// controls commit when a user types, picks and checks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "channels/band476.h"
+#include "channels/channel_table.h"
+#include "channels/ui/channel_edit_window.h"
+#include "channels/ui/channel_grid_window.h"
+#include "data/channel_lookup.h"
+#include "channels_ui/channel_window_fixture.h"
+#include "support/scripted_prompter.h"
+
+namespace tmk {
+namespace {
+
+using test::k245;
+using test::k400;
+using test::k476;
+using test::Band;
+
+QStringList ItemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+struct Editor {
+    Document doc;
+    test::ScriptedPrompter prompter;
+    std::shared_ptr<ChannelWindows> hub = std::make_shared<ChannelWindows>();
+    std::unique_ptr<ChannelEditWindow> w;
+    bool offsetMode;
+
+    explicit Editor(const Band& band = k400, bool offset = false) : offsetMode(offset) {
+        test::MakeChannelDocument(doc, band);
+    }
+    void open(int row, Language lang = Language::English) {
+        hub->gGridRow = static_cast<int16_t>(row);
+        w = std::make_unique<ChannelEditWindow>(doc, lang, offsetMode, prompter, hub, CodePage::Windows1252);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    CHInfoRec* channel(int no) {
+        if (no == 0) return &doc.gRadioData.VFO;
+        const int16_t i = FindChIndex(doc.gRadioData, static_cast<int16_t>(no));
+        return i > 0 ? &doc.gRadioData.CH[i - 1] : nullptr;
+    }
+    // The user chooses a channel in the selector.
+    void choose(const char* number) {
+        w->Combo1->setCurrentIndex(w->Combo1->findText(number));
+        emit w->Combo1->activated(w->Combo1->currentIndex());
+    }
+    // The user picks an item of a list.
+    void pick(QComboBox* list, const QString& text) {
+        list->setCurrentIndex(list->findText(text));
+        emit list->activated(list->currentIndex());
+    }
+    void typeInto(QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST(ChannelEditWindow, ShowsTheSharedRowsChannelWithEveryField) {
+    Editor e;
+    CHInfoRec& ch = *e.channel(1);
+    ch.Offset = "005.00000";
+    ch.Duplex = 1;
+    ch.DecCode = 1;
+    ch.EncCode = 51;
+    ch.TxPower = 0;
+    ch.Spacing = 0;
+    ch.PTTID = 2;
+    ch.BusyLock = 2;
+    ch.CHName = "AB12  ";
+    ch.ScanAdd = 1;
+    ch.Reverse = 1;
+    ch.TxInhibit = 1;
+    e.open(2);
+    ChannelEditWindow& w = *e.w;
+    EXPECT_EQ(w.windowTitle(), "Channel Edit");
+    EXPECT_EQ(w.Combo1->count(), 129);
+    EXPECT_EQ(w.Combo1->itemText(0), "VFO");
+    EXPECT_EQ(w.Combo1->currentText(), "1");
+    EXPECT_EQ(w.Text1->text(), "440.00000");
+    EXPECT_EQ(w.Text2->text(), "435.00000");  // TX mode: the TX frequency
+    EXPECT_EQ(w.Label2[2]->text(), "TX Frequency");
+    EXPECT_FALSE(w.Combo2[0]->isVisible());  // no duplex in TX mode
+    EXPECT_FALSE(w.Label2[1]->isVisible());
+    EXPECT_EQ(w.Text4->text(), "AB12");
+    EXPECT_EQ(w.Combo2[1]->currentText(), "67.0");
+    EXPECT_EQ(w.Combo2[2]->currentText(), "D017N");
+    EXPECT_EQ(w.Combo2[3]->currentText(), "Low");
+    EXPECT_EQ(w.Combo2[4]->currentText(), "12.5K(Narrow)");
+    EXPECT_EQ(w.Combo2[6]->currentText(), "EOT");
+    EXPECT_EQ(ItemsOf(w.Combo2[8]), (QStringList{"Off", "Carrier", "Repeater"}));
+    EXPECT_EQ(w.Combo2[8]->currentText(), "Repeater");
+    EXPECT_TRUE(w.Check1[0]->isChecked());
+    EXPECT_TRUE(w.Check1[1]->isChecked());
+    EXPECT_FALSE(w.Check1[2]->isChecked());
+    EXPECT_TRUE(w.Check1[3]->isChecked());
+    EXPECT_EQ(w.CommandClose->text(), "&Close");
+    // Labels stand 100 twips left of their controls.
+    EXPECT_NEAR(w.Label2[0]->geometry().right() + 1, w.Text1->x() - 7, 1);
+    EXPECT_EQ(e.hub->editor, e.w.get());
+    EXPECT_TRUE(e.prompter.log.empty());
+}
+
+TEST(ChannelEditWindow, VfoHasNoNameAndNoScanAdd) {
+    Editor e;
+    e.open(1);
+    EXPECT_EQ(e.w->Combo1->currentText(), "VFO");
+    EXPECT_FALSE(e.w->Text4->isVisible());
+    EXPECT_FALSE(e.w->Label4->isVisible());
+    EXPECT_FALSE(e.w->Check1[0]->isEnabled());
+    EXPECT_FALSE(e.w->Check1[0]->isChecked());
+}
+
+TEST(ChannelEditWindow, AnEmptyNumberOffersOnlyTheRxBoxAndTypingThereAddsTheChannel) {
+    Editor e;
+    e.open(2);
+    e.choose("7");
+    ChannelEditWindow& w = *e.w;
+    EXPECT_EQ(e.hub->gGridRow, 8);
+    for (int i : {0, 1, 2, 3, 4, 6, 8}) {
+        EXPECT_EQ(w.Combo2[i]->currentText(), " ") << i;
+        EXPECT_FALSE(w.Combo2[i]->isEnabled()) << i;
+    }
+    for (QCheckBox* b : w.Check1) {
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_FALSE(b->isChecked());
+    }
+    EXPECT_FALSE(w.Text2->isEnabled());
+    EXPECT_FALSE(w.Text4->isEnabled());
+    EXPECT_TRUE(w.Text2->text().isEmpty());
+    EXPECT_TRUE(w.Text1->isEnabled());
+
+    e.typeInto(w.Text1, "438.5");
+    ASSERT_NE(e.channel(7), nullptr);
+    EXPECT_EQ(e.channel(7)->RxFre.view(), "438.50000");
+    EXPECT_EQ(w.Text2->text(), "438.50000");
+    EXPECT_TRUE(w.Text2->isEnabled());
+    EXPECT_TRUE(w.Combo2[3]->isEnabled());
+    EXPECT_EQ(ItemsOf(w.Combo2[3]), (QStringList{"Low", "High"}));
+    EXPECT_TRUE(w.Check1[0]->isEnabled());
+    EXPECT_TRUE(w.Text2->hasFocus());  // Enter moved on
+    EXPECT_TRUE(e.prompter.log.empty());
+}
+
+TEST(ChannelEditWindow, Band476OffersItsFixedPlanOnly) {
+    Editor e(k476, true);
+    for (int i = 0; i < kBand476Channels; ++i) e.doc.gRadioData.CH[i].Offset = kBand476Offset;
+    e.doc.gRadioData.CHCount = 60;  // channels 61 to 80 are missing
+    e.open(2);
+    ChannelEditWindow& w = *e.w;
+    EXPECT_EQ(w.Combo1->count(), 80);
+    EXPECT_EQ(w.Combo1->itemText(0), "1");
+    EXPECT_FALSE(w.Text2->isEnabled());
+    EXPECT_FALSE(w.Combo2[4]->isEnabled());
+    EXPECT_FALSE(w.Combo2[6]->isVisible());
+    EXPECT_FALSE(w.Label2[8]->isVisible());
+    EXPECT_FALSE(w.Combo2[0]->isVisible());
+    ASSERT_TRUE(w.Combo3->isVisible());
+    EXPECT_EQ(ItemsOf(w.Combo3), (QStringList{"Off", "+"}));
+    EXPECT_TRUE(w.Combo3->isEnabled());
+
+    e.pick(w.Combo3, "+");  // channel 1 is a repeater channel
+    EXPECT_EQ(e.channel(1)->Duplex, 2);
+    EXPECT_EQ(w.Combo3->currentText(), "+");
+    EXPECT_EQ(w.Text2->text(), "0.75000");
+
+    struct Case {
+        const char* number;
+        bool duplex, tones, txInhibit;
+    };
+    for (const Case& c : {Case{"9", false, true, true}, Case{"48", true, true, true}, Case{"5", true, false, true},
+                          Case{"35", false, false, true}, Case{"22", false, true, false}}) {
+        e.choose(c.number);
+        EXPECT_EQ(w.Combo3->isEnabled(), c.duplex) << c.number;
+        EXPECT_EQ(w.Combo2[1]->isEnabled(), c.tones) << c.number;
+        EXPECT_EQ(w.Combo2[2]->isEnabled(), c.tones) << c.number;
+        EXPECT_EQ(w.Check1[3]->isEnabled(), c.txInhibit) << c.number;
+    }
+
+    // Channels 61 to 63 cannot be created here.
+    e.choose("62");
+    EXPECT_FALSE(w.Text1->isEnabled());
+    e.choose("64");
+    EXPECT_TRUE(w.Text1->isEnabled());
+}
+
+TEST(ChannelEditWindow, Band245ShowsAWideChannelAsNarrowWithoutChangingIt) {
+    Editor e(k245);
+    e.channel(1)->Spacing = 1;
+    e.open(2);
+    EXPECT_EQ(ItemsOf(e.w->Combo2[4]), (QStringList{"12.5K(Narrow)"}));
+    EXPECT_EQ(e.w->Combo2[4]->currentText(), "12.5K(Narrow)");
+    EXPECT_EQ(e.channel(1)->Spacing, 1);
+    e.pick(e.w->Combo2[4], "12.5K(Narrow)");
+    EXPECT_EQ(e.channel(1)->Spacing, 0);
+}
+
+TEST(ChannelEditWindow, BusyLockOutFollowsTheDecode) {
+    Editor e;
+    e.channel(1)->DecCode = 1;
+    e.channel(1)->EncCode = 1;
+    e.channel(1)->BusyLock = 2;
+    e.open(2);
+    ChannelEditWindow& w = *e.w;
+
+    e.pick(w.Combo2[1], "69.3");  // tone to tone keeps "Repeater"
+    EXPECT_EQ(e.channel(1)->DecCode, 2);
+    EXPECT_EQ(e.channel(1)->BusyLock, 2);
+    EXPECT_EQ(w.Combo2[8]->currentText(), "Repeater");
+
+    e.pick(w.Combo2[1], "None");  // tone to none drops it to "Off"
+    EXPECT_EQ(e.channel(1)->DecCode, 0);
+    EXPECT_EQ(e.channel(1)->BusyLock, 0);
+    EXPECT_EQ(ItemsOf(w.Combo2[8]), (QStringList{"Off", "Carrier"}));
+
+    e.pick(w.Combo2[1], "67.0");  // a tone offers it again
+    EXPECT_EQ(ItemsOf(w.Combo2[8]), (QStringList{"Off", "Carrier", "Repeater"}));
+    e.pick(w.Combo2[8], "Repeater");
+    EXPECT_EQ(e.channel(1)->BusyLock, 2);
+}
+
+TEST(ChannelEditWindow, ARepeaterLockOutWithoutDecodeShowsOffAndKeepsTheRecord) {
+    Editor e;
+    e.channel(1)->BusyLock = 2;
+    e.open(2);
+    EXPECT_EQ(e.w->Combo2[8]->currentText(), "Off");
+    EXPECT_EQ(e.channel(1)->BusyLock, 2);
+}
+
+TEST(ChannelEditWindow, ADecodeOnAChannelWithoutTonesSetsTheEncodeToo) {
+    Editor e;
+    e.open(2);
+    e.pick(e.w->Combo2[1], "D023N");
+    EXPECT_EQ(e.channel(1)->DecCode, 52);
+    EXPECT_EQ(e.channel(1)->EncCode, 52);
+    EXPECT_EQ(e.w->Combo2[2]->currentText(), "D023N");
+}
+
+TEST(ChannelEditWindow, ReverseAndTalkAroundExcludeEachOther) {
+    Editor e;
+    e.channel(1)->TalkAround = 1;
+    e.open(2);
+    ChannelEditWindow& w = *e.w;
+    w.Check1[1]->click();
+    EXPECT_EQ(e.channel(1)->Reverse, 1);
+    EXPECT_EQ(e.channel(1)->TalkAround, 0);
+    EXPECT_FALSE(w.Check1[2]->isChecked());
+    w.Check1[2]->click();
+    EXPECT_EQ(e.channel(1)->TalkAround, 1);
+    EXPECT_EQ(e.channel(1)->Reverse, 0);
+    w.Check1[2]->click();  // unchecking changes only that field
+    EXPECT_EQ(e.channel(1)->TalkAround, 0);
+    EXPECT_EQ(e.channel(1)->Reverse, 0);
+    w.Check1[0]->click();
+    EXPECT_EQ(e.channel(1)->ScanAdd, 0);
+    w.Check1[3]->click();
+    EXPECT_EQ(e.channel(1)->TxInhibit, 1);
+}
+
+TEST(ChannelEditWindow, ListsCommitThePickedPosition) {
+    Editor e(k400, true);
+    e.open(2);
+    ChannelEditWindow& w = *e.w;
+    EXPECT_TRUE(w.Combo2[0]->isVisible());
+    EXPECT_EQ(w.Label2[2]->text(), "OffSet Frequency");
+    e.pick(w.Combo2[3], "High");
+    e.pick(w.Combo2[6], "Both");
+    e.pick(w.Combo2[8], "Carrier");
+    e.pick(w.Combo2[4], "25K(Wide)");
+    e.pick(w.Combo2[0], "-");
+    EXPECT_EQ(e.channel(1)->TxPower, 1);
+    EXPECT_EQ(e.channel(1)->PTTID, 3);
+    EXPECT_EQ(e.channel(1)->BusyLock, 1);
+    EXPECT_EQ(e.channel(1)->Spacing, 1);
+    EXPECT_EQ(e.channel(1)->Duplex, 1);
+    // The offset and the RX keep the duplex direction.
+    e.typeInto(w.Text2, "5");
+    EXPECT_EQ(e.channel(1)->Duplex, 1);
+    EXPECT_EQ(w.Text2->text(), "5.00000");
+    e.typeInto(w.Text1, "441");
+    EXPECT_EQ(e.channel(1)->Duplex, 1);
+    EXPECT_EQ(e.channel(1)->RxFre.view(), "441.00000");
+}
+
+TEST(ChannelEditWindow, NameBoxTakesSixUppercaseLettersAndDigits) {
+    Editor e;
+    e.open(2);
+    QLineEdit* name = e.w->Text4;
+    name->setFocus();
+    QTest::keyClicks(name, "ab-c 1xyz");
+    EXPECT_EQ(name->text(), "ABC1XY");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(e.channel(1)->CHName.view(), "ABC1XY");
+    EXPECT_EQ(name->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+TEST(ChannelEditWindow, FrequencyBoxesFilterKeysAndReportAnOutOfRangeValueOnce) {
+    Editor e;
+    e.open(2);
+    ChannelEditWindow& w = *e.w;
+    EXPECT_EQ(w.Text1->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(w.Text2->contextMenuPolicy(), Qt::NoContextMenu);
+    w.Text2->setFocus();
+    w.Text2->selectAll();
+    QTest::keyClicks(w.Text2, "4a9-0.1234567");
+    EXPECT_EQ(w.Text2->text(), "490.12345");
+    QTest::keyClick(w.Text2, Qt::Key_Return);
+    EXPECT_EQ(e.prompter.texts(), std::vector<std::string>{"Frequency is out of range."});
+    EXPECT_EQ(w.Text2->text(), "480.00000");
+    EXPECT_FALSE(w.Text2->hasFocus());
+}
+
+TEST(ChannelEditWindow, EmptyingTheVfoRxChangesNothing) {
+    Editor e;
+    e.open(1);
+    e.typeInto(e.w->Text1, "");
+    QTest::keyClick(e.w->Text1, Qt::Key_Backspace);
+    e.w->Text1->setFocus();
+    e.w->Text1->selectAll();
+    QTest::keyClick(e.w->Text1, Qt::Key_Delete);
+    e.w->commitPendingEdit();
+    EXPECT_EQ(e.channel(0)->RxFre.view(), "440.00000");
+    EXPECT_EQ(e.w->Text1->text(), "440.00000");
+}
+
+TEST(ChannelEditWindow, ClosingCommitsTheTypedText) {
+    Editor e;
+    e.open(2);
+    e.w->Text1->setFocus();
+    e.w->Text1->selectAll();
+    QTest::keyClicks(e.w->Text1, "442");
+    e.w->CommandClose->click();
+    EXPECT_EQ(e.channel(1)->RxFre.view(), "442.00000");
+    EXPECT_EQ(e.hub->editor, nullptr);
+    EXPECT_EQ(e.w->Text1->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+// Both windows on one shared row: each grid placement switches the editor,
+// each commit in either window shows in the other, and choosing a channel
+// in the editor leaves the grid cursor where it is.
+TEST(ChannelEditWindow, FollowsTheGridAndTheGridFollowsItsCommits) {
+    Editor e;
+    ChannelContext ctx{e.doc, e.prompter, Language::English, nullptr};
+    AddCh(ctx, 5, "445.00000");
+    int opened = 0;
+    ChannelGridWindow::Hooks hooks;
+    hooks.windows = e.hub;
+    hooks.openChannelEditor = [&] { ++opened; };
+    ChannelGridWindow grid(e.doc, Language::English, false, e.prompter, hooks);
+    grid.setAttribute(Qt::WA_DeleteOnClose, false);
+    grid.show();
+    e.open(1);
+    ASSERT_EQ(e.hub->grid, &grid);
+
+    grid.grid()->setCurrentCell(5, 6);  // channel 5, TX power
+    EXPECT_EQ(e.w->Combo1->currentText(), "5");
+    EXPECT_EQ(e.w->Text1->text(), "445.00000");
+    grid.grid()->setCurrentCell(8, 11);  // ">>" on a row without a channel
+    EXPECT_EQ(e.w->Combo1->currentText(), "8");
+    EXPECT_EQ(opened, 1);
+
+    e.choose("5");
+    EXPECT_EQ(e.hub->gGridRow, 6);
+    EXPECT_EQ(grid.currentRow(), 9);
+    e.pick(e.w->Combo2[3], "Low");
+    EXPECT_EQ(grid.cellText(6, 6), "Low");
+    EXPECT_EQ(e.channel(5)->TxPower, 0);
+
+    grid.grid()->setCurrentCell(5, 1);  // a commit in the grid shows in the editor
+    grid.Text1->setText("446");
+    grid.commitPendingEdit();
+    EXPECT_EQ(e.w->Text1->text(), "446.00000");
+    grid.close();
+    EXPECT_EQ(e.hub->grid, nullptr);
+}
+
+}  // namespace
+}  // namespace tmk
