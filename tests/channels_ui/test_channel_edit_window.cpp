@@ -120,6 +120,55 @@ TEST(ChannelEditWindow, ShowsTheSharedRowsChannelWithEveryField) {
     EXPECT_TRUE(e.prompter.log.empty());
 }
 
+TEST(ChannelEditWindow, ChineseCaptionsAndEnterMovesOnInTabOrder) {
+    Editor e(k400, true);
+    e.channel(1)->DecCode = 1;
+    e.open(2, Language::Chinese);
+    ChannelEditWindow& w = *e.w;
+    EXPECT_EQ(w.windowTitle().toStdString(), "信道编辑");
+    EXPECT_EQ(w.Label1->text().toStdString(), "信道");
+    EXPECT_EQ(w.Label2[2]->text().toStdString(), "差频频率");
+    EXPECT_EQ(w.Label2[8]->text().toStdString(), "PTT ID");
+    EXPECT_EQ(w.Check1[3]->text().toStdString(), "发射禁止");
+    EXPECT_EQ(w.CommandClose->text().toStdString(), "关闭(&C)");
+    EXPECT_EQ(ItemsOf(w.Combo2[8]).join(",").toStdString(), "关,载波,Repeater");
+    EXPECT_EQ(w.Combo2[0]->currentText().toStdString(), "关");
+
+    w.Combo2[3]->setFocus();
+    QTest::keyClick(w.Combo2[3], Qt::Key_Return);
+    EXPECT_TRUE(w.Combo2[4]->hasFocus());
+    w.Check1[2]->setFocus();
+    QTest::keyClick(w.Check1[2], Qt::Key_Return);
+    EXPECT_TRUE(w.CommandClose->hasFocus());
+}
+
+// Damaged values are shown as the first item of their list (or an empty
+// box) and stay in the record until the user changes them; a shared row
+// the selector does not list shows its first item.
+TEST(ChannelEditWindow, DamagedValuesShowTheFirstItemAndStayUntouched) {
+    Editor e;
+    CHInfoRec& ch = *e.channel(1);
+    ch.RxFre = "12x.4";
+    ch.TxPower = 7;
+    ch.PTTID = -1;
+    ch.DecCode = 999;
+    ch.BusyLock = 5;
+    const CHInfoRec before = ch;
+    e.open(2);
+    EXPECT_EQ(e.w->Text1->text(), "");
+    EXPECT_EQ(e.w->Combo2[3]->currentText(), "Low");
+    EXPECT_EQ(e.w->Combo2[6]->currentText(), "Off");
+    EXPECT_EQ(e.w->Combo2[1]->currentText(), "None");
+    EXPECT_EQ(e.w->Combo2[8]->currentText(), "Off");
+    e.w->commitPendingEdit();
+    EXPECT_TRUE(*e.channel(1) == before);
+
+    e.w.reset();
+    e.open(200);
+    EXPECT_EQ(e.w->Combo1->currentText(), "VFO");
+    EXPECT_EQ(e.hub->gGridRow, 1);
+}
+
 TEST(ChannelEditWindow, VfoHasNoNameAndNoScanAdd) {
     Editor e;
     e.open(1);

@@ -310,6 +310,17 @@ TEST(ChannelGridEdit, LeavingTheEditorForAnotherControlCommits) {
     EXPECT_EQ(g.channel(1)->RxFre.view(), "444.00000");
 }
 
+TEST(ChannelGridEdit, ArrowKeysMoveTheCursorAndCommitTheEdit) {
+    GridEdit g;
+    g.click(2, 1);
+    g.type("445");
+    QTest::keyClick(g.w->Text1, Qt::Key_Down);
+    EXPECT_EQ(g.channel(1)->RxFre.view(), "445.00000");
+    EXPECT_EQ(g.cell(), std::make_pair(3, 1));
+    EXPECT_EQ(g.w->openEditor(), g.w->Text1);
+    EXPECT_TRUE(g.w->Text1->hasFocus());
+}
+
 TEST(ChannelGridEdit, MoreColumnBringsUpTheChannelEditorOnAnyRow) {
     GridEdit g;
     g.click(9, 11);  // channel 8 does not exist: no RX check here

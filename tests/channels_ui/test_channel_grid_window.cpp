@@ -184,7 +184,7 @@ TEST(ChannelGridWindow, DamagedDataIsSkippedAndReportedOnce) {
 TEST(ChannelGridWindow, ClosingTellsTheProgram) {
     Document doc = DocIn("400 - 480 MHz");
     Grid g(doc);
-    EXPECT_FALSE(g.w->CommandCHInfoEdit->isEnabled());  // no channel editor yet
+    EXPECT_FALSE(g.w->CommandCHInfoEdit->isEnabled());  // no way to open the channel editor given
     g.w->commitPendingEdit();                            // nothing is being edited
     g.w->CommandClose->click();
     EXPECT_EQ(g.unloads, 1);
