@@ -145,6 +145,12 @@ TEST(ChannelGridEdit, ListPickCommitsAtOnceAndPlacingCommitsNothing) {
     EXPECT_EQ(g.w->openEditor(), nullptr);
     EXPECT_EQ(g.cell(), std::make_pair(2, 6));
 
+    g.click(2, 6);  // a click on the current cell enters it again
+    ASSERT_EQ(g.w->openEditor(), power);
+    QTest::keyClick(power, Qt::Key_Down);
+    EXPECT_EQ(g.channel(1)->TxPower, 1);
+    EXPECT_EQ(g.w->openEditor(), nullptr);
+
     QTest::keyClick(g.w->grid(), Qt::Key_Return);  // Enter in the grid reopens it
     ASSERT_EQ(g.w->openEditor(), power);
     g.enter();  // Enter in the list moves on
