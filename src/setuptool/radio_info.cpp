@@ -1,6 +1,7 @@
 #include "setuptool/radio_info.h"
 
 #include <cstdio>
+#include <span>
 
 #include "comm/identity.h"
 
@@ -17,10 +18,30 @@ std::string TwoDigits(int v) {
     return b;
 }
 
-template <std::size_t N>
-void ParseText(const InfoImage& image, InfoField field, FixedText<N>& out) {
-    const auto& f = InfoFieldOf(field);
-    out.assignWithNul(TrimNullStr(ReadImageText(image, f.addr, f.len)));
+// The fixed text of the record (or of the protect data) that a text field fills.
+std::span<char> TextTarget(InfoField field, RadioInfoRec& r, ProtectData& p) {
+    switch (field) {
+        case InfoField::SerialNo: return r.SerialNo.bytes;
+        case InfoField::ProductDate: return r.ProductDate.bytes;
+        case InfoField::MakeCode: return r.MakeCode.bytes;
+        case InfoField::UserCode: return r.UserCode.bytes;
+        case InfoField::ProgramPassword: return r.ProgramPassword.bytes;
+        case InfoField::MaintainDate: return r.MaintainDate.bytes;
+        case InfoField::DealerCode: return r.DealerCode.bytes;
+        case InfoField::StockDate: return r.StockDate.bytes;
+        case InfoField::SellDate: return r.SellDate.bytes;
+        case InfoField::Seller: return r.Seller.bytes;
+        case InfoField::MaintainNote: return r.MaintainNote.bytes;
+        case InfoField::ProtectQuestion: return p.ProtectQuestion.bytes;
+        case InfoField::ProtectAnswer: return p.ProtectAnswer.bytes;
+        default: return {};
+    }
+}
+
+// The text followed by one NUL, padded with spaces, cut to the field.
+void AssignWithNul(std::span<char> field, const std::string& text) {
+    for (std::size_t i = 0; i < field.size(); ++i)
+        field[i] = i < text.size() ? text[i] : (i == text.size() ? '\0' : ' ');
 }
 
 template <std::size_t N>
@@ -76,29 +97,27 @@ RadioInfoRec InitDefaultRecord(const Today& today) {
 }
 
 void ParseInfoImage(const InfoImage& image, RadioInfoRec& rec, ProtectData& protect) {
-    const uint8_t flags = image.at(InfoFieldOf(InfoField::OptionFlags).addr);
-    rec.FMRadio = flags & 1;
-    rec.Upend = (flags >> 1) & 1;
-    rec.Factory = (flags >> 2) & 1;
-    rec.Squelch2 = (flags >> 3) & 1;
-    rec.RemoteTheftAlarm = (flags >> 4) & 1;
-    rec.ModelCode = ImageModelText(image);
-    rec.BandIndex = image.at(InfoFieldOf(InfoField::BandIndex).addr);
-    const auto& area = InfoFieldOf(InfoField::AreaCode);
-    rec.AreaCode = ReadImageText(image, area.addr, area.len);
-    ParseText(image, InfoField::SerialNo, rec.SerialNo);
-    ParseText(image, InfoField::ProductDate, rec.ProductDate);
-    ParseText(image, InfoField::MakeCode, rec.MakeCode);
-    ParseText(image, InfoField::UserCode, rec.UserCode);
-    ParseText(image, InfoField::ProgramPassword, rec.ProgramPassword);
-    ParseText(image, InfoField::MaintainDate, rec.MaintainDate);
-    ParseText(image, InfoField::DealerCode, rec.DealerCode);
-    ParseText(image, InfoField::StockDate, rec.StockDate);
-    ParseText(image, InfoField::SellDate, rec.SellDate);
-    ParseText(image, InfoField::Seller, rec.Seller);
-    ParseText(image, InfoField::MaintainNote, rec.MaintainNote);
-    ParseText(image, InfoField::ProtectQuestion, protect.ProtectQuestion);
-    ParseText(image, InfoField::ProtectAnswer, protect.ProtectAnswer);
+    for (const auto& f : kInfoLayout) {
+        switch (f.encoding) {
+            case InfoEncoding::Flags: {
+                const uint8_t flags = image.at(f.addr);
+                int16_t* bits[] = {&rec.FMRadio, &rec.Upend, &rec.Factory, &rec.Squelch2, &rec.RemoteTheftAlarm};
+                for (int b = 0; b < 5; ++b) *bits[b] = (flags >> b) & 1;
+                break;
+            }
+            case InfoEncoding::Chars:
+                (f.field == InfoField::ModelCode ? rec.ModelCode : rec.AreaCode) = ReadImageText(image, f.addr, f.len);
+                break;
+            case InfoEncoding::Byte:
+                rec.BandIndex = image.at(f.addr);
+                break;
+            case InfoEncoding::Text:
+                AssignWithNul(TextTarget(f.field, rec, protect), TrimNullStr(ReadImageText(image, f.addr, f.len)));
+                break;
+            case InfoEncoding::None:
+                break;
+        }
+    }
 }
 
 void EncodeDealerInfo(const RadioInfoRec& rec, InfoImage& image, FunBlock& fun) {

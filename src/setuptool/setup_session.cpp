@@ -32,6 +32,7 @@ void SetupSession::Command2_Click() { start(2); }
 
 void SetupSession::shutdown() {
     stopTimers();
+    gCommType = 0;
     awaiting_ = Awaiting::Nothing;
     link_.close();
 }
@@ -56,7 +57,8 @@ void SetupSession::start(int16_t type) {
     (type == 1 ? gCommState : gWriteState) = 0;
     gLinkRetry = kLinkRetries;
     link_.close();
-    if (!link_.open(PortSettings{st_.gComPort, 0, 1})) {
+    port_ = st_.gComPort;
+    if (!link_.open(PortSettings{port_, 0, 1})) {
         prompter_.ask(msg::kCannotOpenPort, PromptButtons::OK, PromptIcon::Critical, kTitle);
         gCommType = 0;
         return;
@@ -209,17 +211,19 @@ void SetupSession::refused() {
         return;
     }
     ++resends_;
-    if (recovering_) {
-        const auto keep = frame_;
-        const auto keepAwaiting = awaiting_;
-        frame_ = frames::SetupLinkCmd();
-        awaiting_ = Awaiting::Link;
-        resend();
-        frame_ = keep;
-        awaiting_ = keepAwaiting;
-    } else {
-        resend();
-    }
+    if (recovering_) sendRecoveryLink();
+    else resend();
+}
+
+void SetupSession::sendRecoveryLink() {
+    // The link word goes out; the awaited frame is kept for its re-send.
+    const auto keep = frame_;
+    const auto keepAwaiting = awaiting_;
+    frame_ = frames::SetupLinkCmd();
+    awaiting_ = Awaiting::Link;
+    resend();
+    frame_ = keep;
+    awaiting_ = keepAwaiting;
 }
 
 void SetupSession::WaitTimer_Timer() {
@@ -231,14 +235,7 @@ void SetupSession::WaitTimer_Timer() {
     }
     ++resends_;
     recovering_ = true;
-    // The link word goes out; the awaited frame is kept for its re-send.
-    const auto keep = frame_;
-    const auto keepAwaiting = awaiting_;
-    frame_ = frames::SetupLinkCmd();
-    awaiting_ = Awaiting::Link;
-    resend();
-    frame_ = keep;
-    awaiting_ = keepAwaiting;
+    sendRecoveryLink();
 }
 
 void SetupSession::LinkTimer_Timer() {
@@ -325,7 +322,8 @@ void SetupSession::prepareWrite() {
     auto ui = protectUi();
     RunProtectStep(st_.protect, st_.gRadioInfo, st_.gInfoImage, ui);
     if (gCommType != 2) return;  // the window was closed meanwhile
-    if (!link_.open(PortSettings{st_.gComPort, 0, 1})) {
+    // The port the operation started on, whatever the port list chose meanwhile.
+    if (!link_.open(PortSettings{port_, 0, 1})) {
         gCommType = 0;
         prompter_.ask(msg::kCannotOpenPort, PromptButtons::OK, PromptIcon::Critical, kTitle);
         return;

@@ -71,6 +71,7 @@ private:
 
     void send(const frames::Bytes& frame, Awaiting awaiting, int addr);
     void resend();
+    void sendRecoveryLink();
     void SendLinkCommand();
     void SendReadBlock(int addr);
     void SendNextReadBlock(int16_t& s);
@@ -98,6 +99,7 @@ private:
     frames::Bytes frame_;         // the frame whose answer is awaited
     Awaiting awaiting_ = Awaiting::Nothing;
     int frameAddr_ = 0;           // the block a read request asked for
+    int16_t port_ = 0;            // the port of the running operation
     bool recovering_ = false;     // the link word went out after a reply time-out
     int resends_ = 0;             // re-sends of the awaited frame
     std::set<int> blocksRead_;    // blocks received from this radio in this operation

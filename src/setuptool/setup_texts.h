@@ -65,7 +65,4 @@ inline constexpr LangText Check5{"Remote Theft Alarming", "远程报警功能"};
 inline constexpr const char* Command3 = "退出";
 }  // namespace cap
 
-// The language from the system's default locale id: 0x0804 Chinese, else English.
-constexpr Language LanguageOfLocaleId(unsigned lcid) { return lcid == 0x0804 ? Language::Chinese : Language::English; }
-
 }  // namespace tmk::setuptool

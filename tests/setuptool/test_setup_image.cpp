@@ -2,6 +2,8 @@
 // serial number increment and the transfers between record and controls.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "setuptool/info_view.h"
 #include "setuptool/radio_info.h"
 #include "support/scripted_prompter.h"
@@ -255,4 +257,39 @@ TEST(SetupView, GetDataByShowAsksOnBandChangeAndKeepsRadioBandOnCancel) {
     GetDataByShow(v, rec, p, prompter, Language::English);
     EXPECT_TRUE(prompter.log.empty());
     EXPECT_TRUE(p.PasswordChanged);
+}
+
+TEST(SetupImageCodec, EveryTextFieldLandsInItsOwnRecordField) {
+    using Get = std::function<std::string(const setuptool::RadioInfoRec&, const ProtectData&)>;
+    const std::pair<InfoField, Get> fields[] = {
+        {InfoField::SerialNo, [](auto& r, auto&) { return TrimNullStr(r.SerialNo); }},
+        {InfoField::ProductDate, [](auto& r, auto&) { return TrimNullStr(r.ProductDate); }},
+        {InfoField::MakeCode, [](auto& r, auto&) { return TrimNullStr(r.MakeCode); }},
+        {InfoField::UserCode, [](auto& r, auto&) { return TrimNullStr(r.UserCode); }},
+        {InfoField::ProgramPassword, [](auto& r, auto&) { return TrimNullStr(r.ProgramPassword); }},
+        {InfoField::MaintainDate, [](auto& r, auto&) { return TrimNullStr(r.MaintainDate); }},
+        {InfoField::DealerCode, [](auto& r, auto&) { return TrimNullStr(r.DealerCode); }},
+        {InfoField::StockDate, [](auto& r, auto&) { return TrimNullStr(r.StockDate); }},
+        {InfoField::SellDate, [](auto& r, auto&) { return TrimNullStr(r.SellDate); }},
+        {InfoField::Seller, [](auto& r, auto&) { return TrimNullStr(r.Seller); }},
+        {InfoField::MaintainNote, [](auto& r, auto&) { return TrimNullStr(r.MaintainNote); }},
+        {InfoField::ProtectQuestion, [](auto&, auto& p) { return TrimNullStr(p.ProtectQuestion); }},
+        {InfoField::ProtectAnswer, [](auto&, auto& p) { return TrimNullStr(p.ProtectAnswer); }},
+        {InfoField::ModelCode, [](auto& r, auto&) { return r.ModelCode; }},
+        {InfoField::AreaCode, [](auto& r, auto&) { return r.AreaCode; }},
+    };
+    InfoImage img;
+    int n = 0;
+    for (const auto& [field, get] : fields) {
+        const auto& f = InfoFieldOf(field);
+        PutStrToImage(img, f.addr, f.len, std::string(1, static_cast<char>('a' + n++)) + "xyz");
+    }
+    setuptool::RadioInfoRec rec;
+    ProtectData p;
+    ParseInfoImage(img, rec, p);
+    n = 0;
+    for (const auto& [field, get] : fields) {
+        const auto& f = InfoFieldOf(field);
+        EXPECT_EQ(get(rec, p), (std::string(1, static_cast<char>('a' + n++)) + "xyz").substr(0, f.len)) << f.name;
+    }
 }

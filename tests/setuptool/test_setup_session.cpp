@@ -241,3 +241,36 @@ TEST(SetupSession, WritePressedDuringAReadStartsTheWriteAfresh) {
     EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
     EXPECT_EQ(rig.link.opens, 3);
 }
+
+TEST(SetupSession, ThePortIsReopenedAfterTheProtectStepOrTheWriteEndsInOrder) {
+    struct HookDialog : test::FakeProtectDialog {
+        std::function<void()> hook;
+        std::optional<ProtectEntry> show(bool newMode, const ProtectEntry& initial) override {
+            if (hook) hook();
+            return FakeProtectDialog::show(newMode, initial);
+        }
+    };
+    for (const bool fail : {false, true}) {
+        SetupRig rig;
+        HookDialog dialog;
+        SetupSession session{rig.st, rig.link, rig.linkTimer, rig.waitTimer, rig.window, rig.prompter, dialog, rig.memory};
+        dialog.entries.push_back(ProtectEntry{"q", "a"});
+        dialog.hook = [&] {
+            EXPECT_FALSE(rig.link.isOpen());  // closed while the dialog is open
+            rig.st.gComPort = 5;              // the port list moved on meanwhile
+            rig.link.failOpen = fail;
+        };
+        rig.window.view.text[12] = "12";  // a password for a radio without one: a new question
+        session.Command2_Click();
+        rig.clock.runUntil([&] { return session.gCommType == 0; }, 60000);
+        ASSERT_EQ(dialog.shown.size(), 1u);
+        EXPECT_EQ(rig.link.settings.port, 9);
+        if (fail) {
+            EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Cannot Open Communication Port."});
+            for (const auto& a : rig.accesses()) EXPECT_EQ(a.first, 'R');
+        } else {
+            EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&rig.radio.memory[0x1B10]), 2), std::string("a\0", 2));
+        }
+    }
+}

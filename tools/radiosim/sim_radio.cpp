@@ -26,6 +26,17 @@ void SimRadio::setPassWord(const std::string& password) {
         memory[kPassWordAddr + i] = i < static_cast<int>(password.size()) ? static_cast<uint8_t>(password[i]) : 0xFF;
 }
 
+bool SimRadio::linkWordDone(std::span<const uint8_t> word) {
+    const std::size_t n = pending_.size();
+    if (n > word.size() || pending_[n - 1] != word[n - 1]) {
+        pending_.clear();  // not the word after all
+        return false;
+    }
+    if (n < word.size()) return false;
+    pending_.clear();
+    return true;
+}
+
 void SimRadio::putText(int addr, int len, const std::string& text) {
     for (int i = 0; i < len; ++i)
         memory[addr + i] = i < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[i]) : 0x00;
@@ -64,13 +75,7 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
         const uint8_t first = pending_[0];
         // The setup tool's link word, in any mode.
         if (first == 'F') {
-            const std::size_t n = pending_.size();
-            if (pending_[n - 1] != kFaltory[n - 1]) {
-                pending_.clear();
-                continue;
-            }
-            if (n < sizeof kFaltory) continue;
-            pending_.clear();
+            if (!linkWordDone(kFaltory)) continue;
             ++frames_;
             setup_ = true;
             programming_ = false;
@@ -84,13 +89,7 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
         }
         // The link word, in any mode.
         if (first == 'P') {
-            const std::size_t n = pending_.size();
-            if (pending_[n - 1] != kProgram[n - 1]) {
-                pending_.clear();
-                continue;
-            }
-            if (n < sizeof kProgram) continue;
-            pending_.clear();
+            if (!linkWordDone(kProgram)) continue;
             ++frames_;
             programming_ = true;
             reply(out, {kAck}, false);

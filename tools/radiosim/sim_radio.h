@@ -8,6 +8,7 @@
 // the engine's tests both drive it.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ private:
     }
 
     void feedSetup(std::vector<Piece>& out);
+    // The link word has been received whole (pending_ emptied); false while
+    // it is incomplete or when the bytes are not the word (pending_ emptied).
+    bool linkWordDone(std::span<const uint8_t> word);
 
     Bytes pending_;
     bool programming_ = false;
