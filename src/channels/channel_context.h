@@ -15,6 +15,8 @@ public:
     virtual ~ChannelViews() = default;
     // Channel grid: shows row again as the table holds it.
     virtual void reShowGrid(int row) {}
+    // Channel grid: rebuilds every row from the channel table.
+    virtual void SetGridData() {}
     // Channel editor: true follows the grid's current row, false shows the
     // editor's own channel again.
     virtual void SetGridEditData(bool isGridChange) {}

@@ -21,6 +21,9 @@ public:
     void reShowGrid(int row) override {
         if (grid) grid->reShowGrid(row);
     }
+    void SetGridData() override {
+        if (grid) grid->SetGridData();
+    }
     void SetGridEditData(bool isGridChange) override {
         if (editor) editor->SetGridEditData(isGridChange);
     }

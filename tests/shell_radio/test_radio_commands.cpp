@@ -468,5 +468,24 @@ TEST_F(RadioCommandsTest, TestDataWindowInFactoryMode) {
     EXPECT_EQ(dialogs.filters.back().pattern, "*.ted");
 }
 
+TEST_F(RadioCommandsTest, BatchEditOpensModallyAndRefreshesTheOpenGrid) {
+    state.gBatchFun = {};
+    state.gBatchFun[0] = 1;  // RX frequency only
+    state.doc.gBandStr = "400 - 480 MHz";
+    state.doc.gBandLow = 400;
+    state.doc.gBandHigh = 480;
+    start();
+    ASSERT_TRUE(window->action(MenuItem::MnuBatch)->isEnabled());
+    ASSERT_NE(grid(), nullptr);
+    OnModal("FrmCHBatch", [](QWidget* w) {
+        w->findChild<QPushButton*>("CommandApply")->click();
+        w->findChild<QPushButton*>("CommandClose")->click();
+    });
+    trigger(MenuItem::MnuBatch);
+    EXPECT_EQ(state.doc.gRadioData.CHCount, 128);
+    const QString low = QString::fromStdString(TrimNullStr(state.doc.gRadioData.CH[127].RxFre));
+    EXPECT_EQ(grid()->cellText(129, 1), low);
+}
+
 }  // namespace
 }  // namespace tmk

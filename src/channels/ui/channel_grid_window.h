@@ -47,7 +47,7 @@ public:
     ~ChannelGridWindow() override;
 
     // Rebuilds the whole grid from the channel table.
-    void SetGridData();
+    void SetGridData() override;
     // Shows one grid row again as the table holds it.
     void reShowGrid(int rRow) override;
     // Concludes the edit open in the grid (ValidateControls).

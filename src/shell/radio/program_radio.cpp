@@ -1,6 +1,8 @@
 #include "shell/radio/program_radio.h"
 
+#include "channels/batch_fun.h"
 #include "platform/profile_file.h"
+#include "shell/lang/lang_file.h"
 #include "shell/startup.h"
 
 namespace tmk {
@@ -16,6 +18,8 @@ ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter
                               [dir = folders.settingsDir()](int16_t port) { return ComPortDevice(port, dir); },
                               [path = MySetupPath(folders)](const std::string& key, const std::string& value) {
                                   ProfileFile(path).WriteString("language", key, value);
-                              }}}) {}
+                              }},
+                          [&state, folders](int id) { return GetLangText(folders, state.gLanguageFile, id); },
+                          [&state, folders] { SaveBatchFun(state.gBatchFun, folders); }}) {}
 
 }  // namespace tmk

@@ -1,5 +1,6 @@
 #include "shell/radio/radio_commands.h"
 
+#include "channels/ui/batch_window.h"
 #include "channels/ui/channel_edit_window.h"
 #include "channels/ui/channel_grid_window.h"
 #include "comm/ui/password_dialog.h"
@@ -32,6 +33,7 @@ RadioCommands::RadioCommands(MainWindow& main, RadioCommandsDeps deps)
     main_.setCommand(MenuItem::MnuProPassWord, [this] { MnuProPassWord_Click(); });
     main_.setCommand(MenuItem::mnuTestData, [this] { mnuTestData_Click(); });
     main_.setCommand(MenuItem::mnuComm, [this] { mnuComm_Click(); });
+    main_.setCommand(MenuItem::MnuBatch, [this] { MnuBatch_Click(); });
 }
 
 RadioCommands::~RadioCommands() { session_.Abort(); }
@@ -103,6 +105,18 @@ void RadioCommands::mnuComm_Click() {
     AppState& s = deps_.state;
     PortDialog d(s.gLanguage, s.comm.gComPort, s.comm.gHandshaking, deps_.ports, &main_);
     if (d.exec() == QDialog::Accepted) main_.ShowComPort();
+}
+
+void RadioCommands::MnuBatch_Click() {
+    // A value still being typed in the grid or the channel editor reaches the
+    // table first, so that it cannot overwrite what the batch applies.
+    main_.commitPendingEdits();
+    BatchWindow::Services services;
+    services.langText = deps_.langText;
+    services.saveBatchFun = deps_.saveBatchFun;
+    services.windows = channelWindows_;
+    BatchWindow w(deps_.state.doc, deps_.state.gLanguage, deps_.state.gBatchFun, deps_.prompter, services, &main_);
+    w.exec();
 }
 
 void RadioCommands::endRunningSession() { session_.Abort(); }

@@ -37,6 +37,10 @@ struct RadioCommandsDeps {
     // The system's port list, the device of a port number, and the writer
     // of a key of mysetup.ini (section "language").
     PortDialogServices ports;
+    // The batch editor's texts (language text file) and the writer of
+    // BatchFun.ini (none: empty texts, nothing saved).
+    std::function<std::string(int)> langText = {};
+    std::function<void()> saveBatchFun = {};
 };
 
 class RadioCommands : public SessionHost {
@@ -53,6 +57,8 @@ public:
     void MnuProPassWord_Click();
     void mnuTestData_Click();
     void mnuComm_Click();
+    // Commits every open editor, then shows the batch channel editor modally.
+    void MnuBatch_Click();
     // A new document replaces the working data: a running session ends first.
     void endRunningSession();
     // The open channel windows, as the rules that change channels refresh them.
