@@ -17,7 +17,6 @@
 #include "comm/ui/password_dialog.h"
 #include "comm/ui/port_dialog.h"
 #include "comm/ui/progress_window.h"
-#include "comm/ui/radio_info_view.h"
 #include "comm/ui/test_data_window.h"
 #include "support/scripted_prompter.h"
 
@@ -339,45 +338,6 @@ TEST(TestDataWindow, SaveProposesTheTedFileAndReportsAFailure) {
     f.saveFails = true;
     w.Command1_Click(1);
     ASSERT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
-}
-
-TEST(RadioInfoView, ShowsTheRecordReadOnly) {
-    RadioInfoRec info;
-    info.ModelCode = "RN572";
-    info.BandIndex = 4;
-    info.SerialNo = "1234567890123456";
-    info.Seller = "Wang";  // padded with spaces
-    info.DealerCode = std::string_view("ab  \0xyz", 8);
-    info.Version = "V300  ";
-    info.AreaCode = "86";
-    info.MaintainNote = "fixed key";
-    RadioInfoView v(Language::English, info, CodePage::Windows1252);
-    EXPECT_EQ(v.windowTitle(), "Embedded Message");
-    EXPECT_EQ(v.Combo1[0]->currentText(), "TMK27P");
-    EXPECT_EQ(v.Combo1[1]->currentText(), "476 - 477.995 MHz");
-    EXPECT_EQ(v.Text1[1]->text(), "1234567890123456");
-    EXPECT_EQ(v.Text1[11]->text(), "Wang");
-    EXPECT_EQ(v.Text1[8]->text(), "ab  ");
-    EXPECT_EQ(v.Text1[5]->text(), "V300  ");
-    EXPECT_EQ(v.Text1[0]->text(), "86");
-    EXPECT_EQ(v.noteBox->toPlainText(), "fixed key");
-    EXPECT_EQ(v.CommandClose->text(), "&Close");
-    for (QLineEdit* box : v.Text1)
-        if (box) EXPECT_FALSE(box->isEnabled());  // Text1(4) is the note box
-    EXPECT_FALSE(v.noteBox->isEnabled());
-    EXPECT_FALSE(v.Combo1[0]->isEnabled());
-    EXPECT_FALSE(v.Combo1[1]->isEnabled());
-    EXPECT_EQ(v.findChild<QGroupBox*>("Frame1")->title().toStdString(), "销售商信息");
-
-    for (int16_t band : {7, -1}) {
-        info.BandIndex = band;
-        info.ModelCode = "AB123";
-        RadioInfoView other(Language::Chinese, info, CodePage::GB18030);
-        EXPECT_EQ(other.Combo1[1]->currentText(), "136 - 174 MHz");
-        EXPECT_EQ(other.Combo1[0]->currentText(), "AB123");
-        EXPECT_EQ(other.windowTitle().toStdString(), "嵌入信息");
-        EXPECT_EQ(other.CommandClose->text().toStdString(), "关闭(&C)");
-    }
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "comm/identity.h"
+#include "comm/radio_info_texts.h"
 #include "data/band_table.h"
-#include "data/fixed_text.h"
 #include "platform/twips.h"
 #include "shell/ui/widget_helpers.h"
 
@@ -24,42 +24,42 @@ namespace {
 constexpr LangText kCapCaption{"Embedded Message", "嵌入信息"};
 constexpr const char* kCapDealerFrame = "销售商信息";  // the same in both languages
 
-// Rows from top to bottom: label text and the value control (Text1 index,
-// or -1 and -2 for the model and band lists).
+constexpr LangText kCapLabel2{"Area Code", "销售区号"};
+// Label1(0)..Label1(13).
+constexpr LangText kCapLabel1[14] = {
+    {"Manufacture Code", "生产批号"}, {"Radio Type", "机型"},     {"Frequency", "频段"},
+    {"Serial Number", "序列号"},      {"Producted Date", "出厂日期"}, {"Maintained Date", "维修日期"},
+    {"Maintained", "维修原因"},       {"Description", ""},          {"Version", "固件版本"},
+    {"User Code", "客户代码"},        {"Dealer Code", "经销商代码"}, {"Stock Date", "入库时间"},
+    {"Sell Date", "销售时间"},        {"Seller", "经手人"},
+};
+
+// Rows above the dealer frame, top to bottom: the label (-1 for Label2, else
+// its Label1 index) and the value control (Text1 index, or -1 and -2 for the
+// model and band lists).
 struct Row {
-    LangText label;
-    int text;
+    int label;
+    int value;
 };
-constexpr Row kRows[] = {
-    {{"Area Code", "销售区号"}, 0},
-    {{"Manufacture Code", "生产批号"}, 6},
-    {{"User Code", "客户代码"}, 7},
-    {{"Radio Type", "机型"}, -1},
-    {{"Frequency", "频段"}, -2},
-    {{"Serial Number", "序列号"}, 1},
-    {{"Producted Date", "出厂日期"}, 2},
-    {{"Maintained Date", "维修日期"}, 3},
-    {{"Version", "固件版本"}, 5},
-};
-constexpr LangText kCapMaintained{"Maintained", "维修原因"};
-constexpr LangText kCapDescription{"Description", ""};
-constexpr Row kDealerRows[] = {
-    {{"Dealer Code", "经销商代码"}, 8},
-    {{"Stock Date", "入库时间"}, 9},
-    {{"Sell Date", "销售时间"}, 10},
-    {{"Seller", "经手人"}, 11},
-};
+constexpr Row kRows[] = {{-1, 0}, {0, 6}, {9, 7}, {1, -1}, {2, -2}, {3, 1}, {4, 2}, {5, 3}, {8, 5}};
+constexpr Row kDealerRows[] = {{10, 8}, {11, 9}, {12, 10}, {13, 11}};
 
 }  // namespace
 
 RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePage codePage, QWidget* parent)
-    : QDialog(parent), info_(info), codePage_(codePage) {
+    : QDialog(parent), language_(language), info_(info), codePage_(codePage) {
     setObjectName("FrmEMG");
     setModal(true);
-    setWindowTitle(QString::fromStdString(kCapCaption(language)));
 
-    auto label = [&](const LangText& t, QWidget* owner) {
-        auto* l = new QLabel(QString::fromStdString(t(language)), owner);
+    auto makeLabel = [&](int index, QWidget* owner) {
+        auto* l = new QLabel(owner);
+        if (index < 0) {
+            l->setObjectName("Label2");
+            Label2 = l;
+        } else {
+            l->setObjectName(QString("Label1_%1").arg(index));
+            Label1[index] = l;
+        }
         return l;
     };
     auto makeBox = [&](int index, QWidget* owner) {
@@ -69,27 +69,26 @@ RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePa
         return Text1[index];
     };
 
+    // Labels end 50 twips to the left of their value column.
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(Twips(50));  // labels end 50 twips left of their values
+    grid->setHorizontalSpacing(Twips(50));
     int r = 0;
     for (const Row& row : kRows) {
-        grid->addWidget(label(row.label, this), r, 0, Qt::AlignRight);
-        if (row.text >= 0) {
-            grid->addWidget(makeBox(row.text, this), r, 1);
+        grid->addWidget(makeLabel(row.label, this), r, 0, Qt::AlignRight);
+        if (row.value >= 0) {
+            grid->addWidget(makeBox(row.value, this), r, 1);
         } else {
-            QComboBox*& combo = Combo1[row.text == -1 ? 0 : 1];
-            combo = new QComboBox(this);
-            combo->setObjectName(QString("Combo1_%1").arg(row.text == -1 ? 0 : 1));
-            combo->setEnabled(false);
-            grid->addWidget(combo, r, 1);
+            const int k = row.value == -1 ? 0 : 1;
+            Combo1[k] = new QComboBox(this);
+            Combo1[k]->setObjectName(QString("Combo1_%1").arg(k));
+            Combo1[k]->setEnabled(false);
+            grid->addWidget(Combo1[k], r, 1);
         }
         ++r;
     }
-    // The version reads like a label.
-    Text1[5]->setStyleSheet("QLineEdit { background: palette(window); }");
     auto* noteLabels = new QVBoxLayout;
-    noteLabels->addWidget(label(kCapMaintained, this), 0, Qt::AlignRight);
-    noteLabels->addWidget(label(kCapDescription, this), 0, Qt::AlignRight);
+    noteLabels->addWidget(makeLabel(6, this), 0, Qt::AlignRight);
+    noteLabels->addWidget(makeLabel(7, this), 0, Qt::AlignRight);
     noteLabels->addStretch();
     grid->addLayout(noteLabels, r, 0);
     noteBox = new QPlainTextEdit(this);
@@ -104,14 +103,13 @@ RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePa
     dealer->setHorizontalSpacing(Twips(50));
     int d = 0;
     for (const Row& row : kDealerRows) {
-        dealer->addWidget(label(row.label, frame), d, 0, Qt::AlignRight);
-        dealer->addWidget(makeBox(row.text, frame), d, 1);
+        dealer->addWidget(makeLabel(row.label, frame), d, 0, Qt::AlignRight);
+        dealer->addWidget(makeBox(row.value, frame), d, 1);
         ++d;
     }
 
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
-    SetCloseHelpCaption(this, language);
     connect(CommandClose, &QPushButton::clicked, this, [this] { accept(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -123,28 +121,32 @@ RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePa
     layout->addLayout(buttons);
 
     for (std::string_view band : kBandTexts) Combo1[1]->addItem(QString::fromUtf8(band.data(), band.size()));
+    ChangShowByLanguage();
     ShowByData();
 }
 
+void RadioInfoView::ChangShowByLanguage() {
+    setWindowTitle(QString::fromStdString(kCapCaption(language_)));
+    Label2->setText(QString::fromStdString(kCapLabel2(language_)));
+    for (int i = 0; i < 14; ++i) Label1[i]->setText(QString::fromStdString(kCapLabel1[i](language_)));
+    // The version reads like a label.
+    QPalette versionColours = Text1[5]->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        versionColours.setColor(group, QPalette::Base, palette().color(group, QPalette::Window));
+    Text1[5]->setPalette(versionColours);
+    SetCloseHelpCaption(this, language_);
+}
+
 void RadioInfoView::ShowByData() {
-    auto text = [this](std::string_view bytes) { return QString::fromStdString(ToUtf8(bytes, codePage_)); };
-    auto trimmed = [&](const auto& field) { return text(TrimNullStr(field)); };
-    Text1[0]->setText(trimmed(info_.AreaCode));
-    Text1[1]->setText(trimmed(info_.SerialNo));
-    Text1[2]->setText(trimmed(info_.ProductDate));
-    Text1[3]->setText(trimmed(info_.MaintainDate));
-    noteBox->setPlainText(trimmed(info_.MaintainNote));
-    Text1[5]->setText(text(info_.Version));  // unchanged, not trimmed
-    Text1[6]->setText(trimmed(info_.MakeCode));
-    Text1[7]->setText(trimmed(info_.UserCode));
-    Text1[8]->setText(trimmed(info_.DealerCode));
-    Text1[9]->setText(trimmed(info_.StockDate));
-    Text1[10]->setText(trimmed(info_.SellDate));
-    Text1[11]->setText(trimmed(info_.Seller));
+    const RadioInfoTexts t = GetRadioInfoTexts(info_);
+    auto text = [this](const std::string& bytes) { return QString::fromStdString(ToUtf8(bytes, codePage_)); };
+    for (int i = 0; i < 12; ++i)
+        if (Text1[i]) Text1[i]->setText(text(t.Text1[i]));
+    noteBox->setPlainText(text(t.Text1[4]));
     Combo1[0]->clear();
-    Combo1[0]->addItem(text(GetModelName(info_.ModelCode)));
+    Combo1[0]->addItem(text(t.model));
     Combo1[0]->setCurrentIndex(0);
-    Combo1[1]->setCurrentIndex(info_.BandIndex >= 0 && info_.BandIndex < kBandCount ? info_.BandIndex : 0);
+    Combo1[1]->setCurrentIndex(Combo1[1]->findText(QString::fromStdString(t.band)));
 }
 
 }  // namespace tmk

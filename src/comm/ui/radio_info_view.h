@@ -20,15 +20,20 @@ class RadioInfoView : public QDialog {
 public:
     RadioInfoView(Language language, const RadioInfoRec& info, CodePage codePage, QWidget* parent = nullptr);
 
+    // The captions of the window, its labels and its Close button.
+    void ChangShowByLanguage();
     // Puts the values of the record into the controls.
     void ShowByData();
 
+    QLabel* Label2 = nullptr;
+    std::array<QLabel*, 14> Label1{};
     std::array<QLineEdit*, 12> Text1{};  // Text1(4), the maintenance note, is the multi-line box below
     QPlainTextEdit* noteBox = nullptr;
     std::array<QComboBox*, 2> Combo1{};  // 0 the model, 1 the band
     QPushButton* CommandClose = nullptr;
 
 private:
+    Language language_;
     const RadioInfoRec& info_;
     CodePage codePage_;
 };
