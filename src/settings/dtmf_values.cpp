@@ -136,4 +136,10 @@ std::optional<char> DTMFKeyChar(char32_t c) {
     return std::nullopt;
 }
 
+std::optional<char> DTMFPastedChar(char32_t c) {
+    if (c == 'E' || c == 'e') return '*';
+    if (c == 'F' || c == 'f') return '#';
+    return DTMFKeyChar(c);
+}
+
 }  // namespace tmk

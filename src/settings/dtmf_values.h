@@ -71,5 +71,9 @@ std::string DTMFCodeShown(const DTMFCodeRec& code);
 // The key filter of the code boxes: 0-9, A-D, "*" and "#" pass, a-d become
 // A-D; every other printable character is dropped.
 std::optional<char> DTMFKeyChar(char32_t c);
+// A character of text that reaches a code box other than by typing (pasted
+// or dropped): every digit of the code alphabet stays, E (either case) as
+// "*" and F as "#", a-d as A-D; everything else is dropped.
+std::optional<char> DTMFPastedChar(char32_t c);
 
 }  // namespace tmk

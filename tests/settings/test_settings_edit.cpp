@@ -258,5 +258,23 @@ TEST(DtmfValues, CodesAreStoredInTheCodeAlphabet) {
     EXPECT_EQ(DTMFKeyChar(U'-'), std::nullopt);
 }
 
+TEST(DtmfValues, TextFromElsewhereKeepsEveryDigitOfTheCodeAlphabet) {
+    // Typed, E and F do nothing; pasted or dropped, they are the digits
+    // shown "*" and "#".
+    const std::pair<char32_t, std::optional<char>> cases[] = {
+        {U'7', '7'}, {U'A', 'A'}, {U'd', 'D'}, {U'*', '*'}, {U'#', '#'}, {U'E', '*'}, {U'e', '*'},
+        {U'F', '#'}, {U'f', '#'}, {U'G', std::nullopt}, {U'-', std::nullopt}, {U' ', std::nullopt},
+        {U'\u00e9', std::nullopt},
+    };
+    for (const auto& [c, out] : cases) EXPECT_EQ(DTMFPastedChar(c), out) << static_cast<int>(c);
+    DTMFCodeRec code;
+    std::string shown;
+    for (char c : std::string("12eF-x"))
+        if (const auto d = DTMFPastedChar(static_cast<unsigned char>(c))) shown += *d;
+    EXPECT_EQ(SaveDTMFCode(code, shown), "12*#");
+    EXPECT_EQ(code.Code.raw(), "12EF            ");
+    EXPECT_EQ(code.Len, 4);
+}
+
 }  // namespace
 }  // namespace tmk

@@ -131,6 +131,16 @@ TEST_F(DtmfFixture, CodeBoxesTakeTheDtmfAlphabetOnly) {
     w->Text1[1]->setText("1x2 *");
     EXPECT_EQ(w->Text1[1]->text(), "12*");
     EXPECT_EQ(d().EOTCode.Code.raw(), "12E             ");
+    // Pasted or dropped, E and F are digits of the code: shown "*" and "#".
+    w->Text1[1]->setText("12eF-x");
+    EXPECT_EQ(w->Text1[1]->text(), "12*#");
+    EXPECT_EQ(d().EOTCode.Code.raw(), "12EF            ");
+    EXPECT_EQ(d().EOTCode.Len, 4);
+    // Typed, they do nothing.
+    w->Text1[1]->clear();
+    Type(w->Text1[1], "eEfF1");
+    EXPECT_EQ(w->Text1[1]->text(), "1");
+    EXPECT_EQ(d().EOTCode.Code.raw(), "1               ");
     w->Text1[1]->clear();
     EXPECT_EQ(d().EOTCode.Len, 0);
     EXPECT_EQ(d().EOTCode.Code.raw(), std::string(16, ' '));

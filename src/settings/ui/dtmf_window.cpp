@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,8 +26,9 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kMemories = 16;
 
-// The DTMF key filter as a validator: a-d become A-D, every character
-// outside 0-9, A-D, "*" and "#" is dropped, whether typed, pasted or dropped.
+// Text reaching a code box, typed, pasted or dropped, is reduced to the code
+// alphabet in display form: a-d become A-D, E shows "*" and F "#", every
+// other character is dropped.
 class DtmfValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -33,7 +36,7 @@ public:
         QString out;
         int newPos = 0;
         for (int i = 0; i < input.size(); ++i) {
-            if (const auto c = DTMFKeyChar(input[i].unicode())) {
+            if (const auto c = DTMFPastedChar(input[i].unicode())) {
                 out += QChar(*c);
                 if (i < pos) ++newPos;
             }
@@ -43,6 +46,28 @@ public:
         return Acceptable;
     }
 };
+
+// The DTMF key filter of typing: a printable key outside 0-9, A-D, a-d, "*"
+// and "#" (E and F included) does nothing, nor does any key above 127.
+class DtmfTypedKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (text.size() == 1) {
+                const char16_t c = text[0].unicode();
+                if (c > 127 || (c >= 32 && c < 127 && !DTMFKeyChar(c))) return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void SetDtmfFilters(QLineEdit* box) {
+    box->setValidator(new DtmfValidator(box));
+    box->installEventFilter(new DtmfTypedKeys(box));
+}
 
 }  // namespace
 
@@ -75,7 +100,7 @@ void DtmfWindow::buildControls() {
         auto* box = new QLineEdit(page);
         box->setObjectName(QString("Text1_%1").arg(index));
         box->setMaxLength(16);
-        box->setValidator(new DtmfValidator(box));
+        SetDtmfFilters(box);
         box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(300));
         InstallBoxKeys(box, {}, [box] { FocusNextControl(box); });
         connect(box, &QLineEdit::textChanged, this, [this, index] { SaveCodeText(index); });
@@ -117,7 +142,7 @@ void DtmfWindow::buildControls() {
     Text3 = new QLineEdit(MSFlexGrid1->viewport());
     Text3->setObjectName("Text3");
     Text3->setMaxLength(16);
-    Text3->setValidator(new DtmfValidator(Text3));
+    SetDtmfFilters(Text3);
     InstallBoxKeys(Text3, [this] { endAutodialEdit(); },
                    [this] { FocusNextControl(Text3); });
     connect(Text3, &QLineEdit::textChanged, this, [this] { CommitGridEdit(); });
