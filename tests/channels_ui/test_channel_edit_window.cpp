@@ -140,6 +140,11 @@ TEST(ChannelEditWindow, ChineseCaptionsAndEnterMovesOnInTabOrder) {
     w.Check1[2]->setFocus();
     QTest::keyClick(w.Check1[2], Qt::Key_Return);
     EXPECT_TRUE(w.CommandClose->hasFocus());
+    // The channel selector moves on as well: its next control is the name.
+    w.Combo1->setFocus();
+    QTest::keyClick(w.Combo1, Qt::Key_Return);
+    EXPECT_TRUE(w.Text4->hasFocus());
+    EXPECT_EQ(w.Combo1->currentText(), "1");
 }
 
 // Damaged values are shown as the first item of their list (or an empty

@@ -103,6 +103,7 @@ void ChannelEditWindow::buildControls() {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setGeometry(Twips(2640), Twips(360), Twips(kBoxWidth), Twips(kRowHeight));
+    Combo1->installEventFilter(this);  // Enter moves on, as in the other lists
     connect(Combo1, &QComboBox::activated, this, [this] { SetGridEditData(false); });
 
     auto box = [this](const char* name, int top, const char* pattern, int maxLength) {
