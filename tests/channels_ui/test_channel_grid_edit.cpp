@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,10 @@ TEST(ChannelGridEdit, ARowWithoutChannelOpensItsRxCellAndTypingAddsTheChannel) {
     ASSERT_EQ(g.w->openEditor(), g.w->Text1);
     EXPECT_EQ(g.w->Text1->text(), "");
     EXPECT_EQ(g.channel(4), nullptr);
+    // The highlighted cell is the cursor's, not the one clicked.
+    const QModelIndexList selected = g.w->grid()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(std::make_pair(selected[0].row() + 1, selected[0].column()), std::make_pair(5, 1));
 
     g.type("435.1");
     g.enter();

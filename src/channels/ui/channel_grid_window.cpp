@@ -114,6 +114,10 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
         // A click on the cell that was already current enters it again.
         if (pressCell_ == std::make_pair(row + 1, column)) MSFlexGrid1_EnterCell();
+        // The cell entry may have moved the cursor (to the RX cell of a row
+        // without a channel) while the click still highlighted the cell
+        // clicked: the highlight follows the cursor.
+        MSFlexGrid1->setCurrentCell(MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn());
     });
     MSFlexGrid1->setCurrentCell(band476() ? 1 : 0, 1);
     setCaption();
