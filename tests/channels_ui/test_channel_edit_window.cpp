@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -118,6 +120,25 @@ TEST(ChannelEditWindow, ShowsTheSharedRowsChannelWithEveryField) {
     EXPECT_NEAR(w.Label2[0]->geometry().right() + 1, w.Text1->x() - 7, 1);
     EXPECT_EQ(e.hub->editor, e.w.get());
     EXPECT_TRUE(e.prompter.log.empty());
+}
+
+// A fixed dialog border: inside the main window's work area the window has a
+// close box and no maximise or minimise button, and keeps its size.
+TEST(ChannelEditWindow, AsAChildWindowItOffersOnlyItsCloseBox) {
+    Editor e;
+    e.open(2);
+    QMdiArea area;
+    QMdiSubWindow* sub = area.addSubWindow(e.w.get());
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    area.show();
+    sub->show();
+    const Qt::WindowFlags flags = sub->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(e.w->size(), QSize(487, 376));
+    area.removeSubWindow(e.w.get());
 }
 
 TEST(ChannelEditWindow, ChineseCaptionsAndEnterMovesOnInTabOrder) {

@@ -471,6 +471,16 @@ bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+bool ChannelEditWindow::event(QEvent* event) {
+    // A fixed dialog border: as a child window of the main window it offers
+    // its close box only, and can be neither resized nor maximised.
+    if (event->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    return QWidget::event(event);
+}
+
 void ChannelEditWindow::closeWindow() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();
