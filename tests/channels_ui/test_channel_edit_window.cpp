@@ -257,6 +257,11 @@ TEST(ChannelEditWindow, Band476OffersItsFixedPlanOnly) {
     EXPECT_EQ(e.channel(1)->Duplex, 2);
     EXPECT_EQ(w.Combo3->currentText(), "+");
     EXPECT_EQ(w.Text2->text(), "0.75000");
+    // Enter moves on from the other lists, but not from this one.
+    w.Combo3->setFocus();
+    QTest::keyClick(w.Combo3, Qt::Key_Return);
+    EXPECT_TRUE(w.Combo3->hasFocus());
+    EXPECT_EQ(e.channel(1)->Duplex, 2);
 
     struct Case {
         const char* number;

@@ -451,7 +451,9 @@ bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // Enter moves on from the boxes, the lists and the check boxes; the 476
+        // band's duplex list has no key handling of its own.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched != Combo3) {
             if (box) commitText(box);
             focusNextChild();
             return true;
