@@ -4,13 +4,13 @@
 
 namespace tmk {
 
+// The data file's companion .ted file, through the test-data file rules.
 void CompanionTedFiles::LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) {
-    if (const auto ted = CompanionTedPath(dataPath)) LoadTedFile(*ted, buffer);
+    tmk::LoadTestDataFile(dataPath, buffer);
 }
 
 bool CompanionTedFiles::SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer) {
-    const auto ted = CompanionTedPath(dataPath);
-    return !ted || SaveTedFile(*ted, buffer);
+    return tmk::SaveTestDataFile(dataPath, buffer);
 }
 
 }  // namespace tmk
