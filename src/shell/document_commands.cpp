@@ -18,19 +18,20 @@ void DocumentCommands::New() {
 void DocumentCommands::NewWithoutQuestion() { host_.LoadNewDoc(true); }
 
 void DocumentCommands::Open() {
-    host_.commitPendingEdits();
-    if (host_.IsDataChanged()) {
-        const PromptAnswer a = prompter_.ask(msg::gMsgSaveAsk(language_),
-                                             PromptButtons::YesNoCancel, PromptIcon::Warning);
-        if (a == PromptAnswer::Cancel) return;
-        if (a == PromptAnswer::Yes) {
-            // An untitled document is saved under a name the user chooses; a
-            // save that fails or is cancelled keeps the document open.
-            const bool saved = doc_.gIsNewFile ? SaveAs() : SaveDocument();
-            if (!saved) return;
-        }
-    }
+    if (!OfferSave()) return;
     OpenDocument();
+}
+
+bool DocumentCommands::OfferSave() {
+    host_.commitPendingEdits();
+    if (!host_.IsDataChanged()) return true;
+    const PromptAnswer a =
+        prompter_.ask(msg::gMsgSaveAsk(language_), PromptButtons::YesNoCancel, PromptIcon::Warning);
+    if (a == PromptAnswer::Cancel) return false;
+    if (a == PromptAnswer::No) return true;
+    // An untitled document is saved under a name the user chooses; a save
+    // that fails or is cancelled keeps the document.
+    return doc_.gIsNewFile ? SaveAs() : SaveDocument();
 }
 
 void DocumentCommands::OpenDocument() {

@@ -46,13 +46,20 @@ public:
     bool Save();
     // File > Save As. True when the document was saved.
     bool SaveAs();
-    // File > Exit.
+    // File > Exit: closes the main window, whose close asks CanClose first.
     void Exit();
+    // Before the program closes: the open editors commit, and modified data
+    // gets the question that Open asks. True when the program may close:
+    // the data was not modified, was saved, or the user answered No.
+    bool CanClose() { return OfferSave(); }
 
     // The filter of the Open and Save As dialogs in the current language.
     FileFilter DataFileFilter() const;
 
 private:
+    // The save question before the document is replaced or the program
+    // closes. False when the user cancelled or the save did not succeed.
+    bool OfferSave();
     void OpenDocument();
     bool SaveDocument();
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMdiArea>
 
+#include <optional>
+
 #include "main_window_fixture.h"
 
 namespace tmk::test {
@@ -198,13 +200,92 @@ TEST_F(DocumentCommandsTest, OpenEditorsCommitBeforeSaveAndOpen) {
     EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1);
 }
 
-TEST_F(DocumentCommandsTest, ExitAsksNothingEvenWhenModified) {
-    start(Language::English);
+// Closing the program, by File > Exit or by the window's close box, with
+// modified data asks the question of Open; it closes only when the data was
+// saved or the user answered No.
+TEST_F(DocumentCommandsTest, ClosingWithModifiedDataAsksToSave) {
+    struct Case {
+        const char* name;
+        bool titled, byMenu;
+        A answer;
+        std::optional<std::string> saveAsAnswer;  // untitled: the Save As dialog
+        bool saveSucceeds, closes;
+        std::vector<std::string> saved;
+    };
+    const Case cases[] = {
+        {"yes saves and closes", true, true, A::Yes, {}, true, true, {"/d/a.dat"}},
+        {"yes by the close box", true, false, A::Yes, {}, true, true, {"/d/a.dat"}},
+        {"failed save keeps it open", true, true, A::Yes, {}, false, false, {"/d/a.dat"}},
+        {"no closes unsaved", true, false, A::No, {}, true, true, {}},
+        {"cancel keeps it open", true, true, A::Cancel, {}, true, false, {}},
+        {"cancel by the close box", true, false, A::Cancel, {}, true, false, {}},
+        {"untitled: save as, then close", false, true, A::Yes, "/d/b.dat", true, true, {"/d/b.dat"}},
+        {"untitled: save as cancelled", false, false, A::Yes, std::nullopt, true, false, {}},
+        {"untitled: save as failed", false, true, A::Yes, "/ro/b.dat", false, false, {"/ro/b.dat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.titled)
+            startTitled(Language::English, "/d/a.dat");
+        else
+            start(Language::English);
+        window->show();
+        documents.changed = true;
+        documents.saveSucceeds = c.saveSucceeds;
+        prompter.log.clear();
+        prompter.answers = {c.answer};
+        dialogs.saveAnswers = {c.saveAsAnswer};
+        dialogs.proposedNames.clear();
+        documents.savedNames.clear();
+        if (c.byMenu)
+            trigger("mnuFileExit");
+        else
+            window->close();
+        ASSERT_FALSE(prompter.log.empty());
+        EXPECT_EQ(prompter.log[0].text, "File has been modify,save it now?");
+        EXPECT_EQ(prompter.log[0].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(prompter.log[0].icon, PromptIcon::Warning);
+        EXPECT_EQ(documents.savedNames, c.saved);
+        EXPECT_EQ(dialogs.proposedNames.size(), c.titled || c.answer != A::Yes ? 0u : 1u);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        // A program that stays open keeps its editors and its settings unsaved.
+        EXPECT_EQ(documents.settingSaves, c.closes ? 1 : 0);
+        EXPECT_EQ(window->mdiArea()->subWindowList().size(), c.closes ? 0 : 1);
+        window.reset();
+        documents.settingSaves = 0;
+    }
+}
+
+TEST_F(DocumentCommandsTest, ClosingUnmodifiedDataAsksNothing) {
+    startTitled(Language::English, "/d/a.dat");
     window->show();
-    documents.changed = true;
     trigger("mnuFileExit");
     EXPECT_TRUE(prompter.log.empty());
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(documents.saves, 0);
+}
+
+// An editor's edit that was not yet committed makes the data modified: it is
+// committed before the question is decided.
+TEST_F(DocumentCommandsTest, ClosingCountsAnEditorsPendingEdit) {
+    class PendingEdit : public QWidget, public EditorWindow {
+    public:
+        explicit PendingEdit(RecordingDocumentStore& d) : d_(d) {}
+        void commitPendingEdit() override { d_.changed = true; }
+
+    private:
+        RecordingDocumentStore& d_;
+    };
+    start(Language::English);
+    window->registerChildForm(kFrmCHInfoEdit, [this](MainWindow&) -> QWidget* {
+        return new PendingEdit(documents);
+    });
+    window->ShowChildForm(kFrmCHInfoEdit);
+    window->show();
+    prompter.answers = {A::Cancel};
+    trigger("mnuFileExit");
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"File has been modify,save it now?"});
+    EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace

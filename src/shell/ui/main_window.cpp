@@ -489,7 +489,12 @@ void MainWindow::CascadeChildren() { cascade(); }
 void MainWindow::CloseMainWindow() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    commitPendingEdits();
+    // Modified data is saved, or dropped on the user's word, before the
+    // program ends; Cancel or a failed save keeps it running.
+    if (!docCommands_.CanClose()) {
+        event->ignore();
+        return;
+    }
     CloseCurAllWindows();
     if (!isMinimized()) {
         const QRect g = geometry();
