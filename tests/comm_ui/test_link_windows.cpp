@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +287,34 @@ TEST(TestDataWindow, BoxesKeepBytesAndOkTakesThem) {
     EXPECT_EQ(data[2], 0);
     EXPECT_EQ(data[3], 255);
     EXPECT_EQ(data[15], 16);  // bytes without a box are carried
+}
+
+// Ctrl+C, Ctrl+V and Ctrl+X do nothing in the boxes; text pasted by other
+// means keeps to the digits.
+TEST(TestDataWindow, BoxesDropCutCopyAndPasteKeys) {
+    TedFixture f;
+    TestDataBlock data{};
+    data[0] = 12;
+    data[1] = 34;
+    test::ScriptedPrompter prompter;
+    TestDataWindow w(Language::English, data, "/x/radio.dat", prompter, f.services());
+    QClipboard* clipboard = QApplication::clipboard();
+    for (const auto& [key, name] : {std::pair{Qt::Key_V, "Ctrl+V"}, {Qt::Key_X, "Ctrl+X"}, {Qt::Key_C, "Ctrl+C"}}) {
+        SCOPED_TRACE(name);
+        clipboard->setText("7");
+        w.Text1[0]->selectAll();
+        QTest::keyClick(w.Text1[0], key, Qt::ControlModifier);
+        EXPECT_EQ(w.Text1[0]->text(), "12");
+        EXPECT_EQ(clipboard->text(), "7");
+    }
+    clipboard->setText("5x");
+    w.Text1[1]->selectAll();
+    w.Text1[1]->paste();
+    EXPECT_EQ(w.Text1[1]->text(), "34");
+    clipboard->setText("56");
+    w.Text1[1]->selectAll();
+    w.Text1[1]->paste();
+    EXPECT_EQ(w.Text1[1]->text(), "56");
 }
 
 TEST(TestDataWindow, LoadThenCancelLeavesTheTestData) {

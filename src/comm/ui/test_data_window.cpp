@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,16 @@ TestDataWindow::TestDataWindow(Language language, TestDataBlock& testData, const
 std::string TestDataWindow::filter() const { return gCapTestDataFile(language_) + " (*.ted)"; }
 
 bool TestDataWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+C, Ctrl+V and Ctrl+X do nothing in the boxes (nor does the box
+    // claim them as shortcuts).
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::ControlModifier) &&
+            (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_X)) {
+            event->accept();
+            return true;
+        }
+    }
     // A box that gets the focus has its whole text selected.
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->text().isEmpty())
