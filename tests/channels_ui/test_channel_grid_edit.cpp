@@ -332,6 +332,70 @@ TEST(ChannelGridEdit, ArrowKeysMoveTheCursorAndCommitTheEdit) {
     EXPECT_TRUE(g.w->Text1->hasFocus());
 }
 
+// A pick of the item a list already shows is stored: a wide channel of the
+// 245 MHz band shows "12.5K(Narrow)", and picking it makes the channel narrow.
+TEST(ChannelGridEdit, PickingTheShownItemStoresIt) {
+    GridEdit g(k245);
+    g.doc.gRadioData.CH[FindChIndex(g.doc.gRadioData, 1) - 1].Spacing = 1;
+    g.w->SetGridData();
+    g.click(2, 10);
+    auto* spacing = g.w->Combo3_0;
+    ASSERT_EQ(g.w->openEditor(), spacing);
+    ASSERT_EQ(spacing->count(), 1);
+    EXPECT_EQ(g.channel(1)->Spacing, 1);  // placing the list commits nothing
+    spacing->showPopup();
+    QTest::keyClick(spacing->view(), Qt::Key_Return);  // the user picks "12.5K(Narrow)"
+    EXPECT_EQ(g.channel(1)->Spacing, 0);
+    EXPECT_EQ(g.w->openEditor(), nullptr);
+}
+
+// Only the arrow keys move the grid's cursor, never into the channel-number
+// column; a letter does not search the rows, and Enter reopens the editor.
+TEST(ChannelGridEdit, OnlyTheArrowKeysMoveTheCursor) {
+    GridEdit g;
+    g.click(2, 6);
+    QTest::keyClick(g.w->Combo2_0, Qt::Key_Up);  // "Low", committed; the grid has the focus
+    ASSERT_EQ(g.w->openEditor(), nullptr);
+    ASSERT_TRUE(g.w->grid()->hasFocus());
+    for (const char* keys : {"H", "v", "1", " "}) {
+        QTest::keyClicks(g.w->grid(), keys);
+        EXPECT_EQ(g.cell(), std::make_pair(2, 6)) << keys;
+        EXPECT_EQ(g.w->openEditor(), nullptr) << keys;
+    }
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp}) {
+        QTest::keyClick(g.w->grid(), key);
+        EXPECT_EQ(g.cell(), std::make_pair(2, 6)) << key;
+    }
+    QTest::keyClick(g.w->grid(), Qt::Key_Tab);  // Tab leaves the grid for the next control
+    EXPECT_EQ(g.cell(), std::make_pair(2, 6));
+    g.w->grid()->setFocus();
+    QTest::keyClick(g.w->grid(), Qt::Key_Down);
+    // Channel 2 does not exist: the cursor is sent to its RX cell.
+    EXPECT_EQ(g.cell(), std::make_pair(3, 1));
+    g.w->grid()->setFocus();
+    QTest::keyClick(g.w->grid(), Qt::Key_Left);  // column 0 is fixed
+    EXPECT_EQ(g.cell(), std::make_pair(3, 1));
+    QTest::keyClick(g.w->grid(), Qt::Key_Up);
+    EXPECT_EQ(g.cell(), std::make_pair(2, 1));
+}
+
+// A click on a channel number changes nothing: the number column is fixed.
+TEST(ChannelGridEdit, AClickOnTheChannelNumberColumnChangesNothing) {
+    GridEdit g;
+    g.click(2, 6);
+    const QString caption = g.w->windowTitle();
+    for (int row : {2, 5, 1}) {
+        g.click(row, 0);
+        EXPECT_EQ(g.cell(), std::make_pair(2, 6)) << row;
+        EXPECT_EQ(g.w->windowTitle(), caption) << row;
+        EXPECT_EQ(g.windows.gGridRow, 2) << row;
+    }
+    QTableWidget* grid = g.w->grid();
+    const QPoint number = grid->visualRect(grid->model()->index(3, 0)).center();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, number);
+    EXPECT_EQ(g.cell(), std::make_pair(2, 6));
+}
+
 TEST(ChannelGridEdit, MoreColumnBringsUpTheChannelEditorOnAnyRow) {
     GridEdit g;
     g.click(9, 11);  // channel 8 does not exist: no RX check here

@@ -163,7 +163,7 @@ std::string ChannelGridWindow::GetGridCellText(int row, int column) const {
     return {};
 }
 
-void ChannelGridWindow::ConcludeGridEdit() {
+void ChannelGridWindow::ConcludeGridEdit(bool picked) {
     if (concluding_) return;
     QWidget* editor = openEditor();
     if (!editor) return;  // a second conclusion of the same edit does nothing
@@ -173,9 +173,11 @@ void ChannelGridWindow::ConcludeGridEdit() {
     const ChannelRowTexts texts{GetGridCellText(row, kEditRxFre),
                              static_cast<int16_t>(std::stoi(GetGridCellText(row, kEditDuplex))),
                              GetGridCellText(row, kEditOffset)};
-    // Only what the user changed is committed: an editor showing what it was
-    // placed with changes nothing.
-    if (editorChanged()) {
+    // Only what the user changed or picked is committed: an editor left
+    // showing what it was placed with changes nothing. A pick always commits,
+    // so a list showing its first item for a value it does not offer stores
+    // that item.
+    if (picked || editorChanged()) {
         std::string value;
         if (editor == Text1) {
             value = Text1->text().toStdString();
@@ -241,7 +243,7 @@ void ChannelGridWindow::editorEnter() {
 void ChannelGridWindow::listPicked(QComboBox* list) {
     if (list == Combo8) return;  // its choice is concluded with the cell
     if (ListClickArmed)
-        ConcludeGridEdit();
+        ConcludeGridEdit(true);
     else
         ListClickArmed = true;
 }
@@ -252,16 +254,37 @@ bool ChannelGridWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto isEnter = [](const QKeyEvent* key) {
         return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     };
-    if (watched == MSFlexGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
-        pressCell_ = {currentRow(), currentColumn()};
+    if (watched == MSFlexGrid1->viewport()) {
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+            (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)) {
+            // The channel-number column is fixed: a click or a drag there
+            // never makes it the current cell.
+            const QModelIndex at = MSFlexGrid1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (at.isValid() && at.column() == 0) return true;
+        }
+        if (type == QEvent::MouseButtonPress) pressCell_ = {currentRow(), currentColumn()};
         return false;
     }
     if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
-        if (isEnter(static_cast<QKeyEvent*>(event))) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isEnter(key)) {
             EnterGridEdit();  // reopens the editor of the cell, without the RX check
             return true;
         }
-        return false;
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;  // leaves the grid
+        // Only the arrow keys move the cursor, and never into the fixed
+        // channel-number column; every other key (a letter's search among the
+        // rows included) does nothing.
+        const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
+                                                Qt::ShiftModifier)) == Qt::NoModifier;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Right: return !plain;
+        case Qt::Key_Left: return !plain || currentColumn() <= 1;
+        default: return true;
+        }
     }
     auto* editor = qobject_cast<QWidget*>(watched);
     if (!editor || editor->parentWidget() != MSFlexGrid1->viewport()) return QWidget::eventFilter(watched, event);

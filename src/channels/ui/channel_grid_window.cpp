@@ -67,6 +67,7 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     MSFlexGrid1->setItemDelegate(new NoFocusRectDelegate(MSFlexGrid1));
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->setTabKeyNavigation(false);  // Tab moves to the next control
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setContextMenuPolicy(Qt::NoContextMenu);
     // The grid's own small font and rows, so that a whole frequency fits its

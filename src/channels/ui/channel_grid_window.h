@@ -118,7 +118,9 @@ private:
     void fillEditorLists();
     QComboBox* newList(const char* name);
     void placeEditor(QWidget* editor);
-    void ConcludeGridEdit();
+    // picked: the user picked a list item, which commits even when it is the
+    // item the list was placed with.
+    void ConcludeGridEdit(bool picked = false);
     void hideEditors();
     std::string GetGridCellText(int row, int column) const;
     void SetShowEditData();
