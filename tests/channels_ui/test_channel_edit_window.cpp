@@ -294,6 +294,44 @@ TEST(ChannelEditWindow, Band245ShowsAWideChannelAsNarrowWithoutChangingIt) {
     EXPECT_EQ(e.channel(1)->Spacing, 0);
 }
 
+// A list commits what it shows again when the focus leaves it for another
+// control of the window, when the window closes and when the program asks
+// the editors to commit: a value the list does not offer is then stored as
+// the item shown.
+TEST(ChannelEditWindow, AListCommitsWhatItShowsWhenTheFocusLeavesIt) {
+    enum class Leave { OtherControl, Close, CommitPending };
+    for (Leave how : {Leave::OtherControl, Leave::Close, Leave::CommitPending}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Editor e(k245);
+        e.channel(1)->Spacing = 1;
+        e.channel(1)->BusyLock = 2;  // "Repeater" without a decode tone shows "Off"
+        e.open(2);
+        QComboBox* spacing = e.w->Combo2[4];
+        QComboBox* busy = e.w->Combo2[8];
+        EXPECT_EQ(busy->currentText(), "Off");
+        spacing->setFocus();
+        EXPECT_EQ(e.channel(1)->Spacing, 1);  // the focus alone commits nothing
+        switch (how) {
+        case Leave::OtherControl:
+            busy->setFocus();
+            EXPECT_EQ(e.channel(1)->Spacing, 0);
+            EXPECT_EQ(e.channel(1)->BusyLock, 2);
+            e.w->Check1[0]->setFocus();
+            EXPECT_EQ(e.channel(1)->BusyLock, 0);
+            break;
+        case Leave::Close:
+            e.w->close();
+            EXPECT_EQ(e.channel(1)->Spacing, 0);
+            break;
+        case Leave::CommitPending:
+            e.w->commitPendingEdit();
+            EXPECT_EQ(e.channel(1)->Spacing, 0);
+            EXPECT_EQ(e.channel(1)->BusyLock, 2);  // only the list with the focus
+            break;
+        }
+    }
+}
+
 TEST(ChannelEditWindow, BusyLockOutFollowsTheDecode) {
     Editor e;
     e.channel(1)->DecCode = 1;

@@ -441,8 +441,17 @@ void ChannelEditWindow::checkClicked(int index) {
     }
 }
 
+int ChannelEditWindow::listIndexOf(const QObject* control) const {
+    for (int i = 0; i < static_cast<int>(std::size(Combo2)); ++i)
+        if (Combo2[i] && Combo2[i] == control) return i;
+    return -1;
+}
+
 void ChannelEditWindow::commitPendingEdit() {
     for (QLineEdit* box : {Text1, Text2, Text4}) commitText(box);
+    // The list holding the focus commits what it shows once more, so a value
+    // it does not offer is stored as the item shown.
+    if (const int list = listIndexOf(focusWidget()); list >= 0) listPicked(list);
 }
 
 // ---------------------------------------------------------------- events
@@ -462,6 +471,16 @@ bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {
             (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
              key->matches(QKeySequence::Cut)))
             return true;
+        return false;
+    }
+    if (const int list = listIndexOf(watched); list >= 0 && event->type() == QEvent::FocusOut) {
+        // Leaving a list for another control of this window commits its
+        // choice again; moving to another window leaves it.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* next = QApplication::focusWidget();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && next &&
+            next != watched && isAncestorOf(next))
+            listPicked(list);
         return false;
     }
     if (!box) return false;

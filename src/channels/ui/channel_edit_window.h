@@ -67,6 +67,8 @@ private:
     void commit(int code, const std::string& value);
     void commitText(QLineEdit* box);
     void listPicked(int index);
+    // The index of a list of the Combo2 family, -1 for any other control.
+    int listIndexOf(const QObject* control) const;
     void checkClicked(int index);
     void decodePicked();
     ChannelRowTexts rowTexts() const;
