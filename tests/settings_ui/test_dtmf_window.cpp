@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "settings/ui/dtmf_window.h"
 #include "settings_window_fixture.h"
@@ -144,6 +145,33 @@ TEST_F(DtmfFixture, CodeBoxesTakeTheDtmfAlphabetOnly) {
     w->Text1[1]->clear();
     EXPECT_EQ(d().EOTCode.Len, 0);
     EXPECT_EQ(d().EOTCode.Code.raw(), std::string(16, ' '));
+}
+
+// A code box and the memory editor select their whole text when they get
+// the focus, by a click as by Tab: what is typed then replaces the code.
+TEST_F(DtmfFixture, CodeBoxesSelectTheirWholeTextOnAClick) {
+    d().BOTCode.Code = "12";
+    d().BOTCode.Len = 2;
+    open();
+    w->SSTab1->setCurrentIndex(0);
+    ASSERT_EQ(w->Text1[0]->text(), "12");
+    w->Text1[1]->setFocus();
+    QTest::mouseClick(w->Text1[0], Qt::LeftButton, {}, w->Text1[0]->rect().center());
+    ASSERT_TRUE(w->Text1[0]->hasFocus());
+    EXPECT_EQ(w->Text1[0]->selectedText(), "12");
+    Type(w->Text1[0], "3");
+    EXPECT_EQ(w->Text1[0]->text(), "3");
+    // A second click in the box that has the focus places the caret.
+    QTest::mouseClick(w->Text1[0], Qt::LeftButton, {}, w->Text1[0]->rect().center());
+    EXPECT_FALSE(w->Text1[0]->hasSelectedText());
+
+    w->SSTab1->setCurrentIndex(2);
+    editMemory(1, "12");
+    w->MSFlexGrid1->setFocus();
+    QTest::mouseClick(w->Text3, Qt::LeftButton, {}, w->Text3->rect().center());
+    ASSERT_TRUE(w->Text3->hasFocus());
+    Type(w->Text3, "3");
+    EXPECT_EQ(w->Text3->text(), "3");
 }
 
 TEST_F(DtmfFixture, RetypingAMemoryKeepsItsReferencesUntilTheEditEnds) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "settings/ui/radio_window.h"
 #include "settings_window_fixture.h"
@@ -51,6 +52,26 @@ TEST_F(RadioFixture, CellsTakeTheFrequencyRuleWhenLeft) {
         const std::string shown = result;
         EXPECT_EQ(w->MSFlexGrid1->item(2, 1)->text().toStdString(), shown.substr(0, shown.find(' '))) << typed;
     }
+}
+
+// The scan-frequency box and the cell editor select their whole text when
+// they get the focus, by a click as by Tab.
+TEST_F(RadioFixture, BoxesSelectTheirWholeTextOnAClick) {
+    fm().ScanFre = "88.00 ";
+    open();
+    ASSERT_EQ(w->Text2->text(), "88.00");
+    w->Check1->setFocus();
+    QTest::mouseClick(w->Text2, Qt::LeftButton, {}, w->Text2->rect().center());
+    ASSERT_TRUE(w->Text2->hasFocus());
+    EXPECT_EQ(w->Text2->selectedText(), "88.00");
+    Type(w->Text2, "9");
+    EXPECT_EQ(w->Text2->text(), "9");
+
+    edit(2, "90");
+    w->Check1->setFocus();
+    QTest::mouseClick(w->Text1, Qt::LeftButton, {}, w->Text1->rect().center());
+    ASSERT_TRUE(w->Text1->hasFocus());
+    EXPECT_EQ(w->Text1->selectedText(), "90");
 }
 
 TEST_F(RadioFixture, EnterOnTheLastRowCommitsAndGoesToTheFirst) {

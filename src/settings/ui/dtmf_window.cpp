@@ -103,6 +103,7 @@ void DtmfWindow::buildControls() {
         SetDtmfFilters(box);
         box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(300));
         InstallBoxKeys(box, {}, [box] { FocusNextControl(box); });
+        SelectAllOnFocus(box);
         connect(box, &QLineEdit::textChanged, this, [this, index] { SaveCodeText(index); });
         return box;
     };
@@ -145,6 +146,7 @@ void DtmfWindow::buildControls() {
     SetDtmfFilters(Text3);
     InstallBoxKeys(Text3, [this] { endAutodialEdit(); },
                    [this] { FocusNextControl(Text3); });
+    SelectAllOnFocus(Text3);
     connect(Text3, &QLineEdit::textChanged, this, [this] { CommitGridEdit(); });
 
     CommandClose = new QPushButton(this);

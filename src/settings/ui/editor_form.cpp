@@ -41,6 +41,7 @@ void SelectQuietly(QComboBox* list, int index) {
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -81,7 +82,46 @@ private:
     std::function<void()> onEnter_;
 };
 
+class SelectAllOnFocusFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = static_cast<QLineEdit*>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            box->selectAll();
+            clickPending_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::MouseButtonPress:
+            // The press of the click that gave the focus would move the
+            // caret (or start dragging the selection): it is left out.
+            if (clickPending_) {
+                clickPending_ = false;
+                swallowRelease_ = true;
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (swallowRelease_) {
+                swallowRelease_ = false;
+                return true;
+            }
+            break;
+        case QEvent::FocusOut: clickPending_ = swallowRelease_ = false; break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool clickPending_ = false;
+    bool swallowRelease_ = false;
+};
+
 }  // namespace
+
+void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllOnFocusFilter(box)); }
 
 constexpr const char* kBoxKeysName = "editorBoxKeys";
 

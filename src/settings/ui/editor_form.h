@@ -37,6 +37,9 @@ void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::functio
 // A grid of numbered rows: column 0 holds the fixed numbers 1, 2, ... on
 // the button colour, column 1 the values; both centred. Sizes in twips.
 void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth);
+// The box selects its whole text whenever it gets the focus: by Tab, and by
+// a click too (the click does not put the caret in place of the selection).
+void SelectAllOnFocus(QLineEdit* box);
 // Moves the focus from the control to the next one, as Tab does.
 void FocusNextControl(QWidget* control);
 // Called first in an editor's destructor: its controls stop calling back

@@ -76,6 +76,8 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     EnterMovesFocus(this);
     InstallBoxKeys(Text1, [this] { CommitGridEdit(); }, [this] { GridNextLine(); });
     InstallBoxKeys(Text2, [this] { Text2_LostFocus(); });
+    SelectAllOnFocus(Text1);
+    SelectAllOnFocus(Text2);
     InstallBoxKeys(Check1, {}, [this] { FocusNextControl(Check1); });
     SetTextNoMenu(Text1);
     // The grid starts on the first frequency, not yet entered: the editor
