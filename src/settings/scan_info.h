@@ -3,7 +3,9 @@
 // priority-channel rule. The record is kept in data files only; the radio
 // never sees it and no window edits it.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/radio_data.h"
 
@@ -27,6 +29,10 @@ inline constexpr int16_t kScanTimeChoices[] = {10, 15, 20, 25, 30, 35, 40, 45, 5
 
 // A scan time as shown: seconds with exactly one decimal (25 is "2.5").
 std::string ScanTimeToText(int16_t tenths);
+// A shown scan time as stored: the decimal number times 10, to the nearest
+// whole number, a half to the even neighbour ("2.5" is 25, "2.25" is 22).
+// nullopt for a text that is not a number or lies outside what the field holds.
+std::optional<int16_t> ScanTimeOfText(std::string_view shown);
 
 // The built-in defaults of a new document. PriorityCH 0 names no channel;
 // the first refresh after a channel is added or deleted makes it 255.

@@ -49,6 +49,19 @@ TEST(ScanInfo, TimesShowInSecondsWithOneDecimal) {
     EXPECT_EQ(ScanTimeToText(10), "1.0");
 }
 
+TEST(ScanInfo, ShownTimesAreStoredAsTenths) {
+    const std::pair<const char*, std::optional<int16_t>> cases[] = {
+        {"2.5", 25}, {"5.0", 50}, {"1", 10}, {" 3.5 ", 35}, {".5", 5},
+        {"2.54", 25}, {"2.56", 26},
+        {"2.25", 22}, {"2.35", 24}, {"2.450", 24},  // a half goes to the even neighbour
+        {"0", 0}, {"-1.5", -15}, {"3276.7", 32767},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"2,5", std::nullopt}, {"1e1", std::nullopt},
+        {"3276.8", std::nullopt},
+    };
+    for (const auto& [shown, stored] : cases) EXPECT_EQ(ScanTimeOfText(shown), stored) << shown;
+    for (int16_t t : kScanTimeChoices) EXPECT_EQ(ScanTimeOfText(ScanTimeToText(t)), t);  // round trip
+}
+
 TEST(FleetSig, DefaultsLeaveTheFleetListEntries) {
     RadioDataRec data;
     data.FleetListCount = 4;
