@@ -58,8 +58,21 @@ public:
     }
 };
 
-void Usage() {
-    std::cerr << "usage: sessionbench DEVICE [--read-image FILE] [--write-dat FILE] [--password TEXT]\n"
+// The serial link, noting whether the session opened it: a session refused
+// before it opened the port exchanged no byte.
+class BenchLink : public QtSerialLink {
+public:
+    using QtSerialLink::QtSerialLink;
+    bool opened = false;
+    bool open(const PortSettings& settings) override {
+        opened = true;
+        return QtSerialLink::open(settings);
+    }
+    int64_t bytesExchanged() const { return opened ? bytesWritten() + bytesRead() : 0; }
+};
+
+void Usage(std::ostream& out = std::cerr) {
+    out << "usage: sessionbench DEVICE [--read-image FILE] [--write-dat FILE] [--password TEXT]\n"
                  "                    [--stop-bits N] [--handshaking N] [--read-only | --write-only] [--trace]\n";
 }
 
@@ -67,7 +80,13 @@ void Usage() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            Usage(std::cout);
+            return 0;
+        }
+    // The device comes first; an option in its place is no device.
+    if (argc < 2 || argv[1][0] == '-') {
         Usage();
         return 2;
     }
@@ -105,7 +124,7 @@ int main(int argc, char** argv) {
     ConsolePrompter prompter;
     BenchHost host;
     host.password = password;
-    QtSerialLink link([device](int16_t) { return device; });
+    BenchLink link([device](int16_t) { return device; });
     QtTimer linkTimer, waitTimer;
     RadioSession session(SessionContext{doc, [&] { return settings; }, typed, info, flags,
                                         [] { return Language::English; }, prompter, host},
@@ -119,10 +138,11 @@ int main(int argc, char** argv) {
         prompter.last.clear();
         QElapsedTimer t;
         t.start();
+        link.opened = false;
         begin();
         while (session.running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const double wall = static_cast<double>(t.nsecsElapsed()) / 1e9;
-        const int64_t bytes = link.bytesWritten() + link.bytesRead();
+        const int64_t bytes = link.bytesExchanged();
         const double wire = static_cast<double>(bytes) * 10.0 / 9600.0;
         const bool ok = prompter.last == done;
         std::printf("%-6s %s  bytes %6lld  wall %7.3f s  wire bound %7.3f s  ratio %.4f\n", name,
