@@ -9,6 +9,7 @@
 #include "comm/identity.h"
 #include "comm/test_data.h"
 #include "data/band_table.h"
+#include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
 #include "shell/document_store.h"
@@ -70,7 +71,7 @@ std::string MySetupPath(const Folders& folders) {
     std::error_code ec;
     const std::string shipped = folders.ProgramPath(kMySetup);
     if (!std::filesystem::exists(path, ec) && std::filesystem::exists(shipped, ec))
-        std::filesystem::copy_file(shipped, path, ec);
+        CopyRegularFile(shipped, path);
     return path;
 }
 
