@@ -42,7 +42,7 @@ bool SetupSettings::write(std::string_view key, std::string_view value) {
     if (!Exists(writePath_) && readPath_ != writePath_ && Exists(readPath_))
         CopyRegularFile(readPath_, writePath_);
     ProfileFile file(writePath_);
-    return file.WriteString(kSection, key, value);
+    return notice.Note(file.WriteString(kSection, key, value));
 }
 
 int16_t SetupSettings::comPort() const { return ParseComPort(read("comPort")); }

@@ -60,9 +60,9 @@ void CheckComPort(AppState& state, const std::function<bool(int)>& comPortExists
         state.comm.gComPort = static_cast<int16_t>(firstComPort());
 }
 
-void WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup) {
-    if (state.gIsFirstRun) mysetup.WriteString(kSection, "IsFirstRun", "0");
-    mysetup.WriteString(kSection, "comPort", std::to_string(state.comm.gComPort));
+bool WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup) {
+    const bool firstRun = !state.gIsFirstRun || mysetup.WriteString(kSection, "IsFirstRun", "0");
+    return mysetup.WriteString(kSection, "comPort", std::to_string(state.comm.gComPort)) && firstRun;
 }
 
 std::string MySetupPath(const Folders& folders) {
@@ -92,7 +92,7 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
     ProfileFile mysetup(MySetupPath(env.folders));
     ReadSerialSettings(state, mysetup);
     CheckComPort(state, env.comPortExists, env.firstComPort);
-    WriteBackSerialSettings(state, mysetup);
+    state.settingsNotice.Note(WriteBackSerialSettings(state, mysetup));
 
     InitTestMode(doc, env.folders.ReadPath("TestData.ini"));
     documents.NewData(state, env.prompter);
@@ -101,7 +101,7 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
 }
 
 void StartAfterMainWindow(AppState& state, const Folders& folders) {
-    LoadBatchFun(state.gBatchFun, folders);
+    state.settingsNotice.Note(LoadBatchFun(state.gBatchFun, folders));
     state.gSetting = ReadSettingFile(folders.ReadPath("Setting.ini"));
 }
 
