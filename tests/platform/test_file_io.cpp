@@ -4,8 +4,11 @@
 // limit while writing, and a named pipe, device or folder in a file's place.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -144,6 +147,44 @@ TEST(SaveFile, AWriteFailingMidwayLeavesTheOldFile) {
             EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_EQ(EntriesIn(folder), c.exists ? 1 : 0);
     }
+}
+
+// A full disk, for real: in a child with a mount namespace of its own, a
+// small in-memory file system is filled up, then the file is saved; once
+// replaced through a temporary file, once in place (a second hard link) with
+// content longer than the old. Needs the right to mount (root); skipped
+// otherwise.
+TEST(SaveFile, AFullDiskLeavesTheOldFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+    TempFolder dir;
+    const std::string mountPoint = dir.path();
+    const ChildResult r = RunInChild(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+                return 100;  // no right to mount here
+            const std::string old(8000, 'O');
+            const auto write = [](const std::string& path, const std::string& bytes) {
+                std::FILE* f = std::fopen(path.c_str(), "wb");
+                const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+                return f && std::fclose(f) == 0 && ok;
+            };
+            const std::string replaced = mountPoint + "/replaced.dat", inPlace = mountPoint + "/linked.dat";
+            if (!write(replaced, old) || !write(inPlace, old)) return 101;
+            ::link(inPlace.c_str(), (mountPoint + "/twin.dat").c_str());
+            // Fill what is left.
+            write(mountPoint + "/filler", std::string(1 << 20, 'F'));
+            int wrong = 0;
+            if (SaveFile(replaced, Bytes(8000, 'N'), LongerFile::KeepTail)) wrong |= 1;
+            if (SaveFile(inPlace, Bytes(40000, 'N'), LongerFile::KeepTail)) wrong |= 2;
+            if (TempFolder::read(replaced) != old || TempFolder::read(inPlace) != old) wrong |= 4;
+            if (EntriesIn(mountPoint) != 4) wrong |= 8;  // no temporary file left
+            return wrong;
+        },
+        false, 10);
+    if (r.exited && r.code == 100) GTEST_SKIP() << "no right to mount here";
+    EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
+    EXPECT_EQ(r.code, 0);
 }
 
 // Whatever stands in a file's place that is no regular file is refused at
