@@ -99,14 +99,15 @@ Replaced ReplaceByRename(const std::string& path, const struct stat& old, const 
 bool WriteInPlace(int fd, const Bytes& old, const Bytes& content) {
     std::size_t done = 0;
     bool ok = WriteAllAt(fd, content.data(), content.size(), done);
-    if (ok && content.size() < old.size()) ok = ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
+    bool shortened = false;
+    if (ok && content.size() < old.size()) ok = shortened = ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
     if (ok) ok = ::fsync(fd) == 0;
     if (ok) return true;
     const int error = errno;
     // The bytes written so far lie where writing succeeded, so writing the
-    // old ones there succeeds too.
+    // old ones there succeeds too; a file already shortened gets all of them.
     std::size_t restored = 0;
-    WriteAllAt(fd, old.data(), std::min(done, old.size()), restored);
+    WriteAllAt(fd, old.data(), shortened ? old.size() : std::min(done, old.size()), restored);
     ::ftruncate(fd, static_cast<off_t>(old.size()));
     ::fsync(fd);
     errno = error;
