@@ -42,6 +42,9 @@ std::optional<std::string> SecretBox::key(bool create) const {
     if (!Ready()) return std::nullopt;
     if (auto k = ReadKeyFile(keyPath_)) return k;
     if (!create) return std::nullopt;
+    // Something other than a file in the key's place is left alone.
+    struct stat st {};
+    if (::lstat(keyPath_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::nullopt;
     std::string k(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(k.data(), k.size());
     // Written beside, then moved in place: a reader never sees half a key.

@@ -94,6 +94,7 @@ TEST(SetupSettings, SettingsThatCannotBeWrittenAreReportedOnce) {
         SCOPED_TRACE(name);
         test::TempFolder dir;
         ASSERT_EQ(make((dir / "mysetup.ini").c_str(), 0), 0);
+        ASSERT_EQ(make((dir / "answer.key").c_str(), 0), 0);  // the key's file too
         // In a child with a time limit: a read that blocked would end it.
         const auto r = test::RunInChild(
             [&] {
@@ -112,5 +113,8 @@ TEST(SetupSettings, SettingsThatCannotBeWrittenAreReportedOnce) {
             false, 5);
         EXPECT_TRUE(r.exited) << "blocked or ended by signal " << r.signal;
         EXPECT_EQ(r.code, 0);
+        struct stat st {};
+        ASSERT_EQ(::lstat((dir / "answer.key").c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << "the key's place was taken over";
     }
 }
