@@ -7,6 +7,7 @@
 #include <clocale>
 
 #include "comm/ports.h"
+#include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompter.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/system_locale.h"
 #include "shell/app_state.h"
 #include "shell/document_store.h"
+#include "shell/lang/messages.h"
 #include "shell/main_view.h"
 #include "shell/radio/program_radio.h"
 #include "shell/startup.h"
@@ -27,12 +29,17 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     // Every number the program formats or parses uses "." whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kProgramTitle);
+    IgnoreFileSizeSignal();
     QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
     InstallSystemTranslations();
 
     const Folders folders = Folders::FromEnvironment("tmk27p");
     AppState state;
     QtPrompter prompter(kProgramTitle);
+    state.settingsNotice.show = [&] {
+        prompter.ask(msg::SettingsNotKeptText(state.gLanguage, folders.settingsDir()), PromptButtons::OK,
+                     PromptIcon::Warning, {});
+    };
     QtFileDialogs dialogs;
     QtSettingsStore store(kProgramTitle);
     ProgramDocumentStore documents(folders);

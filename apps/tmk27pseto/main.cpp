@@ -10,6 +10,7 @@
 #include "comm/ports.h"
 #include "comm/qt/qt_serial_link.h"
 #include "comm/qt/qt_timer.h"
+#include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/system_locale.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kTitle);
+    IgnoreFileSizeSignal();
     QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
     InstallSystemTranslations();
 
@@ -34,6 +36,10 @@ int main(int argc, char* argv[]) {
     SecretBoxSealer sealer(folders.WritePath("answer.key"));
     SetupSettings settings(folders.ReadPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page);
     QtPrompter prompter(kTitle);
+    settings.notice.show = [&] {
+        const std::string text = msg::gMsgSettingsNotKept(chinese ? Language::Chinese : Language::English);
+        prompter.ask(text + "\r\n" + folders.settingsDir(), PromptButtons::OK, PromptIcon::Warning, {});
+    };
     SystemPortList ports(folders.settingsDir());
     QtSerialLink link([dir = folders.settingsDir()](int16_t n) { return ComPortDevice(n, dir); });
     QtTimer linkTimer, waitTimer;

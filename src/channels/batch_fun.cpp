@@ -12,15 +12,15 @@ void DefaultBatchFun(BatchFunRec& gBatchFun) {
 
 int ByteToCheck(uint8_t flag) { return flag != 0 ? 1 : 0; }
 
-void LoadBatchFun(BatchFunRec& gBatchFun, const Folders& folders) {
+bool LoadBatchFun(BatchFunRec& gBatchFun, const Folders& folders) {
     const std::string path = folders.ReadPath(kBatchFunFile);
-    if (FileLength(path)) {
+    if (FileLength(path)) {  // a regular file
         if (const auto bytes = ReadRecord(path, kBatchFunSize, Missing::Fail))
             std::copy(bytes->begin(), bytes->end(), gBatchFun.begin());
-        return;
+        return true;
     }
     DefaultBatchFun(gBatchFun);
-    SaveBatchFun(gBatchFun, folders);
+    return SaveBatchFun(gBatchFun, folders);
 }
 
 bool SaveBatchFun(const BatchFunRec& gBatchFun, const Folders& folders) {

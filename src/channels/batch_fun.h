@@ -58,10 +58,12 @@ inline constexpr const char* kBatchFunFile = "BatchFun.ini";
 
 // Loads the record at start-up. When the file exists its first 21 bytes
 // are read (bytes a short file lacks read as 0); otherwise the record gets
-// its defaults and the file is created with them. Any failure is silent and
-// leaves the record as it was at that moment: the defaults when creating
-// the file failed, unchanged when an existing file could not be read.
-void LoadBatchFun(BatchFunRec& gBatchFun, const Folders& folders);
+// its defaults and the file is created with them (a folder or other
+// non-regular file in its place counts as no file). Any failure leaves the
+// record as it was at that moment: the defaults when creating the file
+// failed, unchanged when an existing file could not be read. False only
+// when the defaults could not be written.
+bool LoadBatchFun(BatchFunRec& gBatchFun, const Folders& folders);
 
 // Writes the record as the file's first 21 bytes, creating the file when
 // missing and keeping any bytes after them. False on failure (nothing is

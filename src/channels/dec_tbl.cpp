@@ -1,6 +1,8 @@
 #include "channels/dec_tbl.h"
 
-#include <fstream>
+#include <algorithm>
+
+#include "platform/record_file.h"
 
 namespace tmk {
 
@@ -18,13 +20,15 @@ DCSCodeTable DecodeDecTbl(const DecTblBytes& bytes) {
 }
 
 bool ReadDecTbl(const std::filesystem::path& file, Prompter& prompter, DCSCodeTable& gDCSCode) {
-    DecTblBytes bytes{};
-    std::ifstream in(file, std::ios::binary);
-    if (in) in.read(reinterpret_cast<char*>(bytes.data()), kDecTblSize);
-    if (!in || in.gcount() != kDecTblSize) {
+    const auto length = FileLength(file.string());
+    const auto record = length && *length >= kDecTblSize ? ReadRecord(file.string(), kDecTblSize, Missing::Fail)
+                                                          : std::nullopt;
+    if (!record) {
         prompter.ask("Read dec.TBL File Error!", PromptButtons::OK, PromptIcon::None);
         return false;
     }
+    DecTblBytes bytes{};
+    std::copy(record->begin(), record->end(), bytes.begin());
     gDCSCode = DecodeDecTbl(bytes);
     return true;
 }

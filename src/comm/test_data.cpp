@@ -1,8 +1,9 @@
 #include "comm/test_data.h"
 
-#include <fstream>
+#include <algorithm>
 
 #include "data/fixed_text.h"
+#include "platform/record_file.h"
 
 namespace tmk {
 
@@ -10,14 +11,12 @@ void InitTestMode(Document& doc, const std::filesystem::path& markerFile, std::s
     doc.gTestData.fill(0);
     doc.gTestDataFile = doc.gTestData;
     doc.gTestMode = false;
-    std::ifstream in(markerFile, std::ios::binary);
-    if (!in) return;
-    char record[128] = {};  // bytes missing at the end of a short file read as zeros
-    in.read(record, sizeof record);
-    if (in.bad()) return;
+    // Bytes missing at the end of a short file read as zeros.
+    const auto record = ReadRecord(markerFile.string(), 128, Missing::Fail);
+    if (!record) return;
     // The marker may be followed by blanks and by the zeros of a short file in
     // any order: cut at the first NUL and drop the blanks before it as well.
-    std::string text = TrimNullStr(std::string_view(record, sizeof record));
+    std::string text = TrimNullStr(std::string_view(reinterpret_cast<const char*>(record->data()), record->size()));
     while (!text.empty() && text.back() == ' ') text.pop_back();
     doc.gTestMode = text == marker;
 }
@@ -28,23 +27,14 @@ std::optional<std::string> CompanionTedPath(const std::string& dataPath) {
 }
 
 bool LoadTedFile(const std::filesystem::path& path, TestDataBlock& buffer) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    char bytes[16] = {};
-    in.read(bytes, sizeof bytes);
-    if (in.bad()) return false;
-    for (std::size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<uint8_t>(bytes[i]);
+    const auto bytes = ReadRecord(path.string(), buffer.size(), Missing::Fail);
+    if (!bytes) return false;
+    std::copy(bytes->begin(), bytes->end(), buffer.begin());
     return true;
 }
 
 bool SaveTedFile(const std::filesystem::path& path, const TestDataBlock& buffer) {
-    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!f) f.open(path, std::ios::binary | std::ios::out);  // created when missing
-    if (!f) return false;
-    f.seekp(0);
-    f.write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-    f.flush();
-    return static_cast<bool>(f);
+    return WriteRecord(path.string(), Bytes(buffer.begin(), buffer.end()));
 }
 
 void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) {

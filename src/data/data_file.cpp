@@ -78,7 +78,7 @@ bool SaveDataFile(DataFileEnv& env) {
     const RadioDataRec savedBefore = doc.gRadioDataFile;
     const TestDataBlock testBefore = doc.gTestDataFile;
     DataToFileBuf(doc);
-    if (!WriteRecordAtomic(doc.gFileName, EncodeDataFile(doc.gRadioDataFile))) {
+    if (!WriteRecord(doc.gFileName, EncodeDataFile(doc.gRadioDataFile))) {
         doc.gRadioDataFile = savedBefore;
         doc.gTestDataFile = testBefore;
         Tell(env, msg::gMsgFileErr);

@@ -54,8 +54,10 @@ void FileBufToData(Document& doc);
 // nothing of the document changes, not even its file name.
 bool OpenDataFile(DataFileEnv& env, const std::string& path);
 
-// Saves the working copy to gFileName, atomically; a longer old file keeps
-// its bytes after the record. On failure "file error." is shown and the saved
+// Saves the working copy to gFileName; a longer old file keeps its bytes
+// after the record. The file's own permission decides: a file the user may
+// not write is never replaced. On failure (also midway: disk full, file-size
+// limit) the old file stays as it was, "file error." is shown and the saved
 // copy keeps its former content, so the document stays modified.
 bool SaveDataFile(DataFileEnv& env);
 

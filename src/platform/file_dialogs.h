@@ -21,6 +21,10 @@ public:
     // typed (no extension added, no question before replacing a file).
     virtual std::optional<std::string> saveFile(const std::string& fileName,
                                                 const FileFilter& filter) = 0;
+    // The file chosen in a dialog was opened or saved: the next Open dialog
+    // starts at it. A file that could not be opened or saved is never
+    // remembered, so a failure does not move where the next dialog starts.
+    virtual void remember(const std::string& path) = 0;
 };
 
 }  // namespace tmk

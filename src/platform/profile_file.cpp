@@ -115,7 +115,7 @@ bool ProfileFile::WriteString(std::string_view section, std::string_view key,
         text += lines[i];
         if (i + 1 < lines.size() || endsWithEol_ || f.keyLine < 0) text += eol_;
     }
-    if (!WriteFileAtomic(path_, Bytes(text.begin(), text.end()))) return false;
+    if (!WriteWholeFile(path_, Bytes(text.begin(), text.end()))) return false;
     lines_ = std::move(lines);
     if (f.keyLine < 0) endsWithEol_ = true;
     return true;

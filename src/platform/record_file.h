@@ -1,17 +1,19 @@
 #pragma once
 // Files that hold one fixed-length binary record at offset 0 (data files,
-// Setting.ini, Habit.ini, BatchFun.ini, test-data files).
+// Setting.ini, Habit.ini, BatchFun.ini, test-data files). They are opened,
+// read and written under the rules of platform/file_io.h: only a regular
+// file is used, and a failed write leaves the old file as it was.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
+
 namespace tmk {
 
-using Bytes = std::vector<uint8_t>;
-
-// Length of an existing regular file; nullopt when it is missing or cannot be
-// examined.
+// Length of an existing regular file; nullopt when it is missing, cannot be
+// examined or is no regular file.
 std::optional<uint64_t> FileLength(const std::string& path);
 bool FileExists(const std::string& path);
 
@@ -23,18 +25,12 @@ enum class Missing { Create, Fail };
 std::optional<Bytes> ReadRecord(const std::string& path, std::size_t length,
                                 Missing missing = Missing::Create);
 
-// Writes the record at offset 0 in place: the file is created when missing
-// and never truncated, so a longer file keeps its bytes after the record.
+// Writes the record at offset 0: the file is created when missing and a
+// longer file keeps its bytes after the record.
 bool WriteRecord(const std::string& path, const Bytes& record);
 
-// Writes the record so that the file holds either its old or its new content
-// whatever happens: the new record (plus the old file's bytes beyond the
-// record's length) goes to a temporary file in the same folder, which then
-// replaces the file by rename. The old file's permission bits are kept.
-bool WriteRecordAtomic(const std::string& path, const Bytes& record);
-
-// Replaces the whole content of a file through a temporary file and rename.
-bool WriteFileAtomic(const std::string& path, const Bytes& content);
+// Replaces the whole content of a file.
+bool WriteWholeFile(const std::string& path, const Bytes& content);
 // The whole content of a regular file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, Bytes& content);
 

@@ -18,8 +18,14 @@ bool Ready() {
 }
 
 std::optional<std::string> ReadKeyFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Never a link, and only a regular file (a named pipe would block the read).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string key(crypto_secretbox_KEYBYTES + 1, '\0');
     const ssize_t n = ::read(fd, key.data(), key.size());
     ::fchmod(fd, 0600);
@@ -36,6 +42,9 @@ std::optional<std::string> SecretBox::key(bool create) const {
     if (!Ready()) return std::nullopt;
     if (auto k = ReadKeyFile(keyPath_)) return k;
     if (!create) return std::nullopt;
+    // Something other than a file in the key's place is left alone.
+    struct stat st {};
+    if (::lstat(keyPath_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::nullopt;
     std::string k(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(k.data(), k.size());
     // Written beside, then moved in place: a reader never sees half a key.

@@ -1,9 +1,9 @@
 #include "setuptool/setup_settings.h"
 
 #include <charconv>
-#include <fstream>
 #include <sys/stat.h>
 
+#include "platform/file_io.h"
 #include "platform/profile_file.h"
 
 namespace tmk::setuptool {
@@ -39,13 +39,10 @@ std::string SetupSettings::read(std::string_view key) const {
 }
 
 bool SetupSettings::write(std::string_view key, std::string_view value) {
-    if (!Exists(writePath_) && readPath_ != writePath_ && Exists(readPath_)) {
-        std::ifstream in(readPath_, std::ios::binary);
-        std::ofstream out(writePath_, std::ios::binary);
-        out << in.rdbuf();
-    }
+    if (!Exists(writePath_) && readPath_ != writePath_ && Exists(readPath_))
+        CopyRegularFile(readPath_, writePath_);
     ProfileFile file(writePath_);
-    return file.WriteString(kSection, key, value);
+    return notice.Note(file.WriteString(kSection, key, value));
 }
 
 int16_t SetupSettings::comPort() const { return ParseComPort(read("comPort")); }

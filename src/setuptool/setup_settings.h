@@ -10,6 +10,7 @@
 
 #include "platform/code_page.h"
 #include "platform/secret_box.h"
+#include "platform/settings_notice.h"
 #include "setuptool/protect.h"
 
 namespace tmk::setuptool {
@@ -51,6 +52,9 @@ public:
     void loadProtect(ProtectData& p);
     // Question first, then the answer, sealed.
     void save(const std::string& question, const std::string& answer) override;
+
+    // Told once when the file cannot be written (settings not kept).
+    SettingsNotice notice;
 
 private:
     std::string read(std::string_view key) const;

@@ -9,6 +9,7 @@
 #include "comm/session.h"
 #include "data/document.h"
 #include "data/setting_records.h"
+#include "platform/settings_notice.h"
 #include "shell/lang/lang_text.h"
 
 namespace tmk {
@@ -38,6 +39,7 @@ struct AppState {
     BatchFunRec gBatchFun{};  // the batch editor's stored field choices
     SettingRec gSetting;  // Setting.ini: radio feature flags learnt from radios
     HabitRec gHabit;      // Habit.ini: the user's habits
+    SettingsNotice settingsNotice;  // told once when settings cannot be written
 
     void setLanguage(Language lang) {
         gLanguage = lang;

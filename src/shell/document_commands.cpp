@@ -38,8 +38,9 @@ void DocumentCommands::OpenDocument() {
     const auto path = dialogs_.openFile(DataFileFilter());
     if (!path) return;
     host_.CloseCurAllWindows();
-    // A file that cannot be opened leaves the document, its name included, as it was.
-    host_.OpenDataFile(*path);
+    // A file that cannot be opened leaves the document, its name included, as
+    // it was, and the next dialog starts where this one did.
+    if (host_.OpenDataFile(*path)) dialogs_.remember(*path);
 }
 
 bool DocumentCommands::Save() {
@@ -57,8 +58,12 @@ bool DocumentCommands::SaveAs() {
     if (!path) return false;
     const std::string previous = doc_.gFileName;
     doc_.gFileName = *path;
-    if (SaveDocument()) return true;
-    // A save that failed leaves the document under the name it had.
+    if (SaveDocument()) {
+        dialogs_.remember(*path);
+        return true;
+    }
+    // A save that failed leaves the document under the name it had, and the
+    // next dialog starts where this one did.
     doc_.gFileName = previous;
     return false;
 }

@@ -27,7 +27,7 @@ bool ProgramDocumentStore::SaveDataFile(AppState& state, Prompter& prompter, Doc
 bool ProgramDocumentStore::IsDataChanged(const AppState& state) { return tmk::IsDataChanged(state.doc); }
 
 void ProgramDocumentStore::SaveSetting(const AppState& state) {
-    WriteSettingFile(folders_.WritePath("Setting.ini"), state.gSetting);
+    state.settingsNotice.Note(WriteSettingFile(folders_.WritePath("Setting.ini"), state.gSetting));
 }
 
 }  // namespace tmk

@@ -24,7 +24,8 @@ public:
     // Saves the document to gFileName; on failure reports it.
     virtual bool SaveDataFile(AppState& state, Prompter& prompter, DocumentWindows& windows) = 0;
     virtual bool IsDataChanged(const AppState& state) = 0;
-    // Writes Setting.ini (the main window's close); a failure is not reported.
+    // Writes Setting.ini (the main window's close); a failure is reported
+    // only as settings that cannot be kept (once per run).
     virtual void SaveSetting(const AppState& state) = 0;
 };
 

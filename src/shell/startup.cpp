@@ -9,6 +9,7 @@
 #include "comm/identity.h"
 #include "comm/test_data.h"
 #include "data/band_table.h"
+#include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
 #include "shell/document_store.h"
@@ -59,9 +60,9 @@ void CheckComPort(AppState& state, const std::function<bool(int)>& comPortExists
         state.comm.gComPort = static_cast<int16_t>(firstComPort());
 }
 
-void WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup) {
-    if (state.gIsFirstRun) mysetup.WriteString(kSection, "IsFirstRun", "0");
-    mysetup.WriteString(kSection, "comPort", std::to_string(state.comm.gComPort));
+bool WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup) {
+    const bool firstRun = !state.gIsFirstRun || mysetup.WriteString(kSection, "IsFirstRun", "0");
+    return mysetup.WriteString(kSection, "comPort", std::to_string(state.comm.gComPort)) && firstRun;
 }
 
 std::string MySetupPath(const Folders& folders) {
@@ -70,7 +71,7 @@ std::string MySetupPath(const Folders& folders) {
     std::error_code ec;
     const std::string shipped = folders.ProgramPath(kMySetup);
     if (!std::filesystem::exists(path, ec) && std::filesystem::exists(shipped, ec))
-        std::filesystem::copy_file(shipped, path, ec);
+        CopyRegularFile(shipped, path);
     return path;
 }
 
@@ -91,7 +92,7 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
     ProfileFile mysetup(MySetupPath(env.folders));
     ReadSerialSettings(state, mysetup);
     CheckComPort(state, env.comPortExists, env.firstComPort);
-    WriteBackSerialSettings(state, mysetup);
+    state.settingsNotice.Note(WriteBackSerialSettings(state, mysetup));
 
     InitTestMode(doc, env.folders.ReadPath("TestData.ini"));
     documents.NewData(state, env.prompter);
@@ -100,7 +101,7 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
 }
 
 void StartAfterMainWindow(AppState& state, const Folders& folders) {
-    LoadBatchFun(state.gBatchFun, folders);
+    state.settingsNotice.Note(LoadBatchFun(state.gBatchFun, folders));
     state.gSetting = ReadSettingFile(folders.ReadPath("Setting.ini"));
 }
 

@@ -27,8 +27,9 @@ void ReadSerialSettings(AppState& state, const ProfileFile& mysetup);
 void CheckComPort(AppState& state, const std::function<bool(int)>& comPortExists,
                   const std::function<int()>& firstComPort);
 
-// Writes "IsFirstRun" = "0" after a first run, and always "comPort".
-void WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup);
+// Writes "IsFirstRun" = "0" after a first run, and always "comPort"; false
+// when the file could not be written.
+bool WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup);
 
 // What start-up takes from the system.
 struct StartupEnv {

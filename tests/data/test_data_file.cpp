@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data/band_table.h"
 #include "data/dat_layout.h"
 #include "data/data_compare.h"
 #include "data/data_file.h"
 #include "data/model_record.h"
 #include "platform/record_file.h"
+#include "support/child_process.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 
@@ -122,7 +125,7 @@ TEST_F(DataFileTest, DamagedFileLoadsWithinBounds) {
     }
 }
 
-TEST_F(DataFileTest, SaveIsAtomicAndKeepsALongerTail) {
+TEST_F(DataFileTest, SaveKeepsALongerTail) {
     doc.gRadioData = SampleRecord(3, 2);
     doc.gBandStr = "144 - 146 MHz";
     doc.gFileName = dir.write("old.dat", std::string(12000, 'T'));
@@ -155,6 +158,55 @@ TEST_F(DataFileTest, FailedSaveKeepsTheDocumentModified) {
     EXPECT_TRUE(IsDataChanged(doc));
     EXPECT_TRUE(doc.gIsNewFile);
     EXPECT_TRUE(windows.calls.empty());
+}
+
+// Saving over a file the user may not write, or a save that fails midway,
+// says "file error.", keeps the document modified and leaves the file on
+// disk byte for byte as it was. The save runs in a child process as an
+// ordinary user (file permissions do not bind root) with its own limits.
+TEST_F(DataFileTest, SaveThatCannotWriteLeavesTheOldFileAndTheDocumentModified) {
+    struct Case {
+        const char* name;
+        unsigned fileMode;
+        unsigned folderMode;
+        rlim_t sizeLimit;  // 0: none
+    };
+    const Case cases[] = {
+        {"read-only file", 0444, 0777, 0},
+        {"file-size limit, file replaced through a temporary file", 0644, 0777, 8192},
+        {"file-size limit, file written in place (read-only folder)", 0644, 0555, 8192},
+    };
+    const std::string old = AsBytes(SampleRecord(2, 5)) + "tail";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder tmp;
+        ::chmod(tmp.path().c_str(), 0755);
+        const std::string folder = tmp / "f";
+        const std::string path = tmp.write("f/radio.dat", old);
+        test::GiveToChild(path);
+        test::GiveToChild(folder);
+        ::chmod(path.c_str(), c.fileMode);
+        ::chmod(folder.c_str(), c.folderMode);
+        doc.gRadioDataFile = SampleRecord(2, 5);
+        doc.gRadioData = SampleRecord(4, 9);
+        doc.gFileName = path;
+        doc.gIsNewFile = true;
+        const auto r = test::RunInChild([&] {
+            if (c.sizeLimit) test::LimitFileSize(c.sizeLimit);
+            int wrong = 0;
+            if (SaveDataFile(env)) wrong |= 1;
+            if (prompter.texts() != std::vector<std::string>{"file error."}) wrong |= 2;
+            if (!IsDataChanged(doc) || !doc.gIsNewFile) wrong |= 4;
+            return wrong;
+        });
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
+        EXPECT_EQ(r.code, 0);
+        EXPECT_TRUE(TempFolder::read(path) == old) << "the file on disk changed";
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++entries;
+        EXPECT_EQ(entries, 1);
+    }
 }
 
 TEST_F(DataFileTest, TestDataTravelsWithTheFileInFactoryMode) {

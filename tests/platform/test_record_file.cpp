@@ -40,11 +40,11 @@ TEST(RecordFile, WritesInPlaceWithoutTruncating) {
     EXPECT_FALSE(WriteRecord(dir / "no/such/folder", Bytes{'x'}));
 }
 
-TEST(RecordFile, AtomicWriteKeepsTheLongerTailAndThePermissions) {
+TEST(RecordFile, ReplacingWriteKeepsTheLongerTailAndThePermissions) {
     TempFolder dir;
     const auto path = dir.write("data.dat", std::string(12000, 'T'));
     ::chmod(path.c_str(), 0640);
-    ASSERT_TRUE(WriteRecordAtomic(path, Bytes(11185, 'R')));
+    ASSERT_TRUE(WriteRecord(path, Bytes(11185, 'R')));
     const std::string content = TempFolder::read(path);
     ASSERT_EQ(content.size(), 12000u);
     EXPECT_EQ(content.substr(0, 11185), std::string(11185, 'R'));
@@ -53,22 +53,22 @@ TEST(RecordFile, AtomicWriteKeepsTheLongerTailAndThePermissions) {
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     // A shorter old file is replaced whole; a missing one is created.
-    ASSERT_TRUE(WriteRecordAtomic(dir.write("s", "zz"), Bytes{'a', 'b', 'c'}));
+    ASSERT_TRUE(WriteRecord(dir.write("s", "zz"), Bytes{'a', 'b', 'c'}));
     EXPECT_EQ(TempFolder::read(dir / "s"), "abc");
-    ASSERT_TRUE(WriteRecordAtomic(dir / "fresh", Bytes{'q'}));
+    ASSERT_TRUE(WriteRecord(dir / "fresh", Bytes{'q'}));
     EXPECT_EQ(TempFolder::read(dir / "fresh"), "q");
     // A link keeps pointing at the file it names.
     const auto target = dir.write("target.dat", "old");
     ::symlink(target.c_str(), (dir / "link.dat").c_str());
-    ASSERT_TRUE(WriteRecordAtomic(dir / "link.dat", Bytes{'n', 'e', 'w', '!'}));
+    ASSERT_TRUE(WriteRecord(dir / "link.dat", Bytes{'n', 'e', 'w', '!'}));
     EXPECT_EQ(TempFolder::read(target), "new!");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
     std::filesystem::remove(dir / "link.dat");
     std::filesystem::remove(target);
     // Failure leaves no temporary file behind and the old file as it was.
-    EXPECT_FALSE(WriteRecordAtomic(dir / "no/such/x", Bytes{'q'}));
+    EXPECT_FALSE(WriteRecord(dir / "no/such/x", Bytes{'q'}));
     ::mkdir((dir / "folder").c_str(), 0700);
-    EXPECT_FALSE(WriteRecordAtomic(dir / "folder", Bytes{'q'}));
+    EXPECT_FALSE(WriteRecord(dir / "folder", Bytes{'q'}));
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
     EXPECT_EQ(entries, 4);  // data.dat, s, fresh, folder

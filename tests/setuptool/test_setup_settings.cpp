@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "setuptool/setup_settings.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 using namespace tmk;
@@ -78,4 +79,42 @@ TEST(SetupSettings, MissingFileGivesEmptyValuesAndTheFirstWriteCreatesIt) {
     EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "");
     settings.saveComPort(3);
     EXPECT_EQ(settings.comPort(), 3);
+}
+
+// A settings file that cannot be written (a folder or a named pipe in its
+// place, or a read-only folder) keeps nothing: the user is told once per
+// run, and every later failed write says nothing more. Reading gives the
+// defaults without blocking.
+TEST(SetupSettings, SettingsThatCannotBeWrittenAreReportedOnce) {
+    const std::pair<const char*, int (*)(const char*, mode_t)> kinds[] = {
+        {"folder", [](const char* p, mode_t) { return ::mkdir(p, 0700); }},
+        {"named pipe", [](const char* p, mode_t) { return ::mkfifo(p, 0600); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        test::TempFolder dir;
+        ASSERT_EQ(make((dir / "mysetup.ini").c_str(), 0), 0);
+        ASSERT_EQ(make((dir / "answer.key").c_str(), 0), 0);  // the key's file too
+        // In a child with a time limit: a read that blocked would end it.
+        const auto r = test::RunInChild(
+            [&] {
+                SecretBoxSealer sealer(dir / "answer.key");
+                SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+                int shown = 0;
+                settings.notice.show = [&] { ++shown; };
+                ProtectData p;
+                settings.loadProtect(p);
+                if (settings.comPort() != 0 || !TrimNullStr(p.EnteredAnswer).empty()) return 1;
+                settings.saveComPort(3);
+                settings.saveComPort(4);
+                settings.save("question", "answer");
+                return shown == 1 ? 0 : 2;
+            },
+            false, 5);
+        EXPECT_TRUE(r.exited) << "blocked or ended by signal " << r.signal;
+        EXPECT_EQ(r.code, 0);
+        struct stat st {};
+        ASSERT_EQ(::lstat((dir / "answer.key").c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << "the key's place was taken over";
+    }
 }

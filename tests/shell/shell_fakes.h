@@ -18,6 +18,7 @@ public:
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
     std::vector<std::string> proposedNames;
     std::vector<FileFilter> filters;
+    std::vector<std::string> remembered;  // files whose folder the next dialog starts in
     int opens = 0;
 
     std::optional<std::string> openFile(const FileFilter& filter) override {
@@ -37,6 +38,7 @@ public:
         saveAnswers.pop_front();
         return a;
     }
+    void remember(const std::string& path) override { remembered.push_back(path); }
 };
 
 class MemorySettingsStore : public SettingsStore {

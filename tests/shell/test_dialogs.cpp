@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -12,6 +14,8 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "support/temp_folder.h"
 
 namespace tmk::test {
 namespace {
@@ -240,6 +244,49 @@ TEST_F(DialogsTest, AboutWindowOfEachLanguage) {
         Click(dlg, "cmdOK");
     });
     trigger("mnuHelpAbout");
+}
+
+
+// The file dialogs are Qt's own, with an icon provider that judges a file by
+// its name and kind, never by reading it (a special file in /proc or a named
+// pipe would block the read for good); and a file that was chosen but could
+// not be saved does not move where the next dialog starts.
+TEST(FileDialogs, NeverReadFilesAndStartWhereTheLastGoodFileWas) {
+    App();
+    TempFolder dir;
+    const std::string picture = dir.write("picture", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'));
+    const QFileInfo info(QString::fromStdString(picture));
+    EXPECT_EQ(QFileIconProvider().type(info), "PNG image");  // what reading the content finds
+    NameOnlyIconProvider icons;
+    EXPECT_NE(icons.type(info), "PNG image");
+    EXPECT_FALSE(icons.icon(info).isNull());
+
+    const std::string good = dir.write("good/a.dat", "x");
+    const std::string failed = dir / "failed/b.dat";
+    std::filesystem::create_directories(dir / "failed");
+    QtFileDialogs dialogs;
+    dialogs.remember(good);
+    WhenModal([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->selectFile(QString::fromStdString(failed));
+        static_cast<QDialog*>(d)->accept();  // the dialog's own Save button
+    });
+    EXPECT_EQ(dialogs.saveFile("b.dat", {"Data File (*.dat)", "*.dat"}), failed);
+    // The save of b.dat failed, so nobody remembers it.
+    QString startFolder;
+    bool ownDialog = false;
+    WhenModal([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        startFolder = d->directory().absolutePath();
+        ownDialog = d->testOption(QFileDialog::DontUseNativeDialog) &&
+                    dynamic_cast<NameOnlyIconProvider*>(d->iconProvider()) != nullptr;
+        d->reject();
+    });
+    EXPECT_FALSE(dialogs.openFile({"Data File (*.dat)", "*.dat"}));
+    EXPECT_EQ(startFolder.toStdString(), std::filesystem::path(good).parent_path().string());
+    EXPECT_TRUE(ownDialog);
 }
 
 }  // namespace

@@ -188,6 +188,25 @@ TEST_F(DocumentCommandsTest, FailedSaveAsKeepsTheFileName) {
               "TMK27P[TMK27P:476 - 477.995 MHz][File Name:a.dat]");
 }
 
+// Only a file that was opened or saved moves where the next dialog starts.
+TEST_F(DocumentCommandsTest, OnlyAFileOpenedOrSavedIsRememberedForTheNextDialog) {
+    startTitled(Language::English, "/d/a.dat");
+    documents.saveSucceeds = false;
+    dialogs.saveAnswers = {"/proc/b.dat"};
+    trigger("mnuFileSaveAs");
+    documents.openSucceeds = false;
+    dialogs.openAnswers = {"/proc/kmsg"};
+    trigger("mnuFileOpen");
+    EXPECT_TRUE(dialogs.remembered.empty());
+    documents.saveSucceeds = true;
+    dialogs.saveAnswers = {"/d/c.dat"};
+    trigger("mnuFileSaveAs");
+    documents.openSucceeds = true;
+    dialogs.openAnswers = {"/d/e.dat"};
+    trigger("mnuFileOpen");
+    EXPECT_EQ(dialogs.remembered, (std::vector<std::string>{"/d/c.dat", "/d/e.dat"}));
+}
+
 TEST_F(DocumentCommandsTest, OpenEditorsCommitBeforeSaveAndOpen) {
     startTitled(Language::English, "/d/a.dat");
     const int before = commits;

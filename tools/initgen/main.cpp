@@ -52,7 +52,7 @@ tmk::RadioDataRec BandDefaults(int16_t band, FailingPrompter& prompter) {
 }
 
 bool Write(const std::string& path, const tmk::Bytes& bytes) {
-    if (tmk::WriteFileAtomic(path, bytes)) return true;
+    if (tmk::WriteWholeFile(path, bytes)) return true;
     std::fprintf(stderr, "initgen: cannot write %s\n", path.c_str());
     return false;
 }

@@ -1,9 +1,48 @@
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStyle>
 #include <QString>
 
 namespace tmk {
+
+QIcon NameOnlyIconProvider::icon(IconType type) const {
+    QStyle* style = QApplication::style();
+    if (style == nullptr) return {};
+    switch (type) {
+        case Computer: return style->standardIcon(QStyle::SP_ComputerIcon);
+        case Drive: return style->standardIcon(QStyle::SP_DriveHDIcon);
+        case Folder: return style->standardIcon(QStyle::SP_DirIcon);
+        case Network: return style->standardIcon(QStyle::SP_DriveNetIcon);
+        case Desktop: return style->standardIcon(QStyle::SP_DesktopIcon);
+        case Trashcan: return style->standardIcon(QStyle::SP_TrashIcon);
+        case File: break;
+    }
+    return style->standardIcon(QStyle::SP_FileIcon);
+}
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
+    if (info.isRoot()) return icon(Drive);
+    return icon(info.isDir() ? Folder : File);
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const {
+    if (info.isRoot()) return QStringLiteral("Drive");
+    if (info.isDir()) return QStringLiteral("Folder");
+    if (!info.isFile()) return QStringLiteral("Special file");  // pipe, device, socket
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+}
+
+void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons, true);
+    dialog.setIconProvider(&provider);
+}
+
 namespace {
 
 QString filterText(const FileFilter& f) {
@@ -16,19 +55,22 @@ QString filterText(const FileFilter& f) {
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
+    NameOnlyIconProvider icons;  // outlives the dialog that uses it
     QFileDialog dlg(parent_);
+    ConfigureFileDialog(dlg, icons);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setNameFilter(filterText(filter));
     if (!lastPath_.empty()) dlg.selectFile(QString::fromStdString(lastPath_));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    lastPath_ = dlg.selectedFiles().first().toStdString();
-    return lastPath_;
+    return dlg.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName,
                                                    const FileFilter& filter) {
+    NameOnlyIconProvider icons;  // outlives the dialog that uses it
     QFileDialog dlg(parent_);
+    ConfigureFileDialog(dlg, icons);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(filterText(filter));
@@ -37,8 +79,7 @@ std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName,
     dlg.setDefaultSuffix(QString());
     dlg.selectFile(QString::fromStdString(fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    lastPath_ = dlg.selectedFiles().first().toStdString();
-    return lastPath_;
+    return dlg.selectedFiles().first().toStdString();
 }
 
 }  // namespace tmk

@@ -1,13 +1,30 @@
 #pragma once
 // The Open and Save As dialogs on QFileDialog. The name in the dialog
 // persists from one use to the next, as the program's one file dialog does.
+#include <QAbstractFileIconProvider>
 #include <string>
 
 #include "platform/file_dialogs.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace tmk {
+
+// Icons and type names of the files a dialog lists, by kind and name only. A
+// file's content is never read: reading a special file (in /proc, a named
+// pipe, a device) to guess its type can block for good.
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+};
+
+// The program's file dialogs: Qt's own dialog (no platform dialog whose
+// workings the program cannot control), with the icon provider above, which
+// must outlive the dialog.
+void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider);
 
 class QtFileDialogs : public FileDialogs {
 public:
@@ -15,6 +32,8 @@ public:
     std::optional<std::string> openFile(const FileFilter& filter) override;
     std::optional<std::string> saveFile(const std::string& fileName,
                                         const FileFilter& filter) override;
+    void remember(const std::string& path) override { lastPath_ = path; }
+    const std::string& lastPath() const { return lastPath_; }
 
 private:
     QWidget* parent_ = nullptr;

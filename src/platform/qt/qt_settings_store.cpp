@@ -1,7 +1,11 @@
 #include "platform/qt/qt_settings_store.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
+
+#include <sys/stat.h>
 
 namespace tmk {
 namespace {
@@ -9,23 +13,36 @@ QString keyOf(const std::string& key) { return "Settings/" + QString::fromStdStr
 }  // namespace
 
 QtSettingsStore::QtSettingsStore(const std::string& programTitle, const std::string& fileName) {
+    const QString title = QString::fromStdString(programTitle);
+    // The native format's file on this system: <config>/<title>/<title>.conf.
+    const QString path = fileName.empty()
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + title + "/" + title + ".conf"
+        : QString::fromStdString(fileName);
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) return;
     if (fileName.empty())
-        settings_ = std::make_unique<QSettings>(QString::fromStdString(programTitle),
-                                                QString::fromStdString(programTitle));
+        settings_ = std::make_unique<QSettings>(title, title);
     else
-        settings_ = std::make_unique<QSettings>(QString::fromStdString(fileName),
-                                                QSettings::IniFormat);
+        settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QtSettingsStore::~QtSettingsStore() = default;
 
 std::optional<std::string> QtSettingsStore::value(const std::string& key) const {
+    if (!settings_) {
+        const auto it = memory_.find(key);
+        return it == memory_.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     const QVariant v = settings_->value(keyOf(key));
     if (!v.isValid()) return std::nullopt;
     return v.toString().toStdString();
 }
 
 void QtSettingsStore::setValue(const std::string& key, const std::string& text) {
+    if (!settings_) {
+        memory_[key] = text;
+        return;
+    }
     settings_->setValue(keyOf(key), QString::fromStdString(text));
     settings_->sync();
 }

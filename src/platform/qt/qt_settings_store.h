@@ -1,6 +1,9 @@
 #pragma once
 // The per-user settings store on QSettings (native format), under the
-// program's title, section "Settings".
+// program's title, section "Settings". When something other than a regular
+// file stands in the store's place (a named pipe would block the read), the
+// store is not read and values live for this run only.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -21,7 +24,8 @@ public:
     void setValue(const std::string& key, const std::string& text) override;
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_;        // none when its file is unusable
+    std::map<std::string, std::string> memory_;  // this run's values then
 };
 
 }  // namespace tmk

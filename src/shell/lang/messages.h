@@ -37,6 +37,13 @@ inline constexpr LangText gMsgDataDone[3] = {
 };
 inline constexpr LangText gMsgModelWrong{"Model type is wrong.", "机型类型错误。"};
 inline constexpr LangText gMsgFreClear{"Frequency data will be cleared.", "频率数据将被清除。"};
+// Followed by a line break and the settings folder.
+inline constexpr LangText gMsgSettingsNotKept{
+    "Settings cannot be saved in this folder, so they will not be kept:",
+    "无法在此文件夹中保存设置，设置将不会被保留："};
+inline std::string SettingsNotKeptText(Language lang, const std::string& folder) {
+    return gMsgSettingsNotKept(lang) + "\r\n" + folder;
+}
 inline constexpr LangText gMsgFreOutOfRange{"Frequency is out of range.", "频率超出范围。"};
 
 }  // namespace tmk::msg

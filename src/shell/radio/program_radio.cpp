@@ -16,10 +16,10 @@ ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter
                           PortDialogServices{
                               [this] { return ports_.ports(); },
                               [dir = folders.settingsDir()](int16_t port) { return ComPortDevice(port, dir); },
-                              [path = MySetupPath(folders)](const std::string& key, const std::string& value) {
-                                  ProfileFile(path).WriteString("language", key, value);
+                              [path = MySetupPath(folders), &state](const std::string& key, const std::string& value) {
+                                  state.settingsNotice.Note(ProfileFile(path).WriteString("language", key, value));
                               }},
                           [&state, folders](int id) { return GetLangText(folders, state.gLanguageFile, id); },
-                          [&state, folders] { SaveBatchFun(state.gBatchFun, folders); }}) {}
+                          [&state, folders] { state.settingsNotice.Note(SaveBatchFun(state.gBatchFun, folders)); }}) {}
 
 }  // namespace tmk

@@ -90,8 +90,17 @@ TestDataServices RadioCommands::testDataServices() {
             [&dialogs](const std::string& filter, const std::string& preset) {
                 return dialogs.saveFile(preset, {filter, "*.ted"});
             },
-            [](const std::string& path, TestDataBlock& buffer) { return LoadTedFile(path, buffer); },
-            [](const std::string& path, const TestDataBlock& buffer) { return SaveTedFile(path, buffer); },
+            // Only a file that was read or written moves where the next dialog starts.
+            [&dialogs](const std::string& path, TestDataBlock& buffer) {
+                const bool ok = LoadTedFile(path, buffer);
+                if (ok) dialogs.remember(path);
+                return ok;
+            },
+            [&dialogs](const std::string& path, const TestDataBlock& buffer) {
+                const bool ok = SaveTedFile(path, buffer);
+                if (ok) dialogs.remember(path);
+                return ok;
+            },
             [](const std::string& dataPath) { return CompanionTedPath(dataPath).value_or(std::string()); }};
 }
 

@@ -1,0 +1,230 @@
+// Every file the programs write goes through SaveFile; every file they read is
+// opened only when it is a regular file. These tests try the faults a user
+// meets: files and folders without write permission, hard links, a file-size
+// limit while writing, and a named pipe, device or folder in a file's place.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "platform/file_io.h"
+#include "platform/profile_file.h"
+#include "platform/record_file.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+using namespace tmk;
+using namespace tmk::test;
+
+namespace {
+
+Bytes B(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+struct stat StatOf(const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+int EntriesIn(const std::string& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+// A folder inside the test's temporary folder that the child may enter.
+std::string CaseFolder(const TempFolder& dir, const std::string& name) {
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string folder = dir / name;
+    std::filesystem::create_directory(folder);
+    return folder;
+}
+
+}  // namespace
+
+// The file's own permission decides, not the folder's; what is on disk stays
+// one file with its owner and mode.
+TEST(SaveFile, TheFilesOwnPermissionDecides) {
+    struct Case {
+        const char* name;
+        unsigned folderMode;
+        unsigned fileMode;
+        bool childOwnsFile;
+        bool secondLink;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"read-only file in a writable folder", 0777, 0444, true, false, false},
+        {"writable file in a read-only folder", 0555, 0644, true, false, true},
+        {"file with a second hard link", 0777, 0644, true, true, true},
+        {"file of another user that everyone may write", 0777, 0666, false, false, true},
+        {"file of another user that only its owner may write", 0777, 0644, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.childOwnsFile && ::geteuid() != 0) continue;  // needs a second user
+        TempFolder dir;
+        const std::string folder = CaseFolder(dir, "f");
+        const std::string path = dir.write("f/radio.dat", "old content of the file");
+        if (c.secondLink) ::link(path.c_str(), (folder + "/twin.dat").c_str());
+        if (c.childOwnsFile) GiveToChild(path);
+        ::chmod(path.c_str(), c.fileMode);
+        ::chmod(folder.c_str(), c.folderMode);
+        const struct stat before = StatOf(path);
+
+        const ChildResult r = RunInChild([&] { return SaveFile(path, B("new"), LongerFile::Truncate) ? 1 : 0; });
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.code, c.saved ? 1 : 0);
+        EXPECT_EQ(TempFolder::read(path), c.saved ? "new" : "old content of the file");
+        const struct stat after = StatOf(path);
+        EXPECT_EQ(after.st_ino, before.st_ino);  // no case here allows a replacement
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (c.secondLink) EXPECT_EQ(TempFolder::read(folder + "/twin.dat"), "new");
+        EXPECT_EQ(EntriesIn(folder), c.secondLink ? 2 : 1);  // no temporary file left
+        ::chmod(folder.c_str(), 0755);
+    }
+}
+
+// A file the user owns alone, in a folder the user may write, is replaced
+// through a temporary file and keeps its mode and a longer file's tail.
+TEST(SaveFile, OwnFileIsReplacedWholeWithItsModeAndTail) {
+    TempFolder dir;
+    const std::string path = dir.write("data.dat", "0123456789");
+    ::chmod(path.c_str(), 0600);
+    ASSERT_TRUE(SaveFile(path, B("ab"), LongerFile::KeepTail));
+    EXPECT_EQ(TempFolder::read(path), "ab23456789");
+    ASSERT_TRUE(SaveFile(path, B("xyz"), LongerFile::Truncate));
+    EXPECT_EQ(TempFolder::read(path), "xyz");
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0600u);
+    EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+// A file-size limit reached midway (as a full disk would) fails the write
+// without ending the program; the old file stays byte for byte, a new file
+// is not left half-written, no temporary file stays.
+TEST(SaveFile, AWriteFailingMidwayLeavesTheOldFile) {
+    struct Case {
+        const char* name;
+        unsigned folderMode;
+        bool exists;
+        LongerFile longer;
+    };
+    const Case cases[] = {
+        {"replaced through a temporary file", 0755, true, LongerFile::KeepTail},
+        {"written in place (read-only folder)", 0555, true, LongerFile::KeepTail},
+        {"written in place, whole content", 0555, true, LongerFile::Truncate},
+        {"a new file", 0755, false, LongerFile::Truncate},
+    };
+    const std::string old(11185, 'O');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string folder = CaseFolder(dir, "f");
+        GiveToChild(folder);
+        const std::string path = folder + "/radio.dat";
+        if (c.exists) {
+            dir.write("f/radio.dat", old);
+            GiveToChild(path);
+        }
+        ::chmod(folder.c_str(), c.folderMode);
+        const ChildResult r = RunInChild([&] {
+            LimitFileSize(4096);  // the default action of SIGXFSZ would end the child
+            return SaveFile(path, Bytes(12000, 'N'), c.longer) ? 1 : 0;
+        });
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
+        EXPECT_EQ(r.code, 0);
+        if (c.exists)
+            EXPECT_TRUE(TempFolder::read(path) == old) << "the old file changed";
+        else
+            EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(EntriesIn(folder), c.exists ? 1 : 0);
+    }
+}
+
+// A full disk, for real: in a child with a mount namespace of its own, a
+// small in-memory file system is filled up, then the file is saved; once
+// replaced through a temporary file, once in place (a second hard link) with
+// content longer than the old. Needs the right to mount (root); skipped
+// otherwise.
+TEST(SaveFile, AFullDiskLeavesTheOldFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+    TempFolder dir;
+    const std::string mountPoint = dir.path();
+    const ChildResult r = RunInChild(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+                return 100;  // no right to mount here
+            const std::string old(8000, 'O');
+            const auto write = [](const std::string& path, const std::string& bytes) {
+                std::FILE* f = std::fopen(path.c_str(), "wb");
+                const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+                return f && std::fclose(f) == 0 && ok;
+            };
+            const std::string replaced = mountPoint + "/replaced.dat", inPlace = mountPoint + "/linked.dat";
+            if (!write(replaced, old) || !write(inPlace, old)) return 101;
+            ::link(inPlace.c_str(), (mountPoint + "/twin.dat").c_str());
+            // Fill what is left.
+            write(mountPoint + "/filler", std::string(1 << 20, 'F'));
+            int wrong = 0;
+            if (SaveFile(replaced, Bytes(8000, 'N'), LongerFile::KeepTail)) wrong |= 1;
+            if (SaveFile(inPlace, Bytes(40000, 'N'), LongerFile::KeepTail)) wrong |= 2;
+            if (TempFolder::read(replaced) != old || TempFolder::read(inPlace) != old) wrong |= 4;
+            if (EntriesIn(mountPoint) != 4) wrong |= 8;  // no temporary file left
+            return wrong;
+        },
+        false, 10);
+    if (r.exited && r.code == 100) GTEST_SKIP() << "no right to mount here";
+    EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
+    EXPECT_EQ(r.code, 0);
+}
+
+// Whatever stands in a file's place that is no regular file is refused at
+// once by every reader and writer; nothing blocks and nothing is replaced.
+TEST(RegularFilesOnly, EveryReaderAndWriterRefusesOtherKindsWithoutBlocking) {
+    using Op = std::function<bool(const std::string&)>;
+    const std::pair<const char*, Op> ops[] = {
+        {"ReadRecord, created when missing", [](const std::string& p) { return ReadRecord(p, 12).has_value(); }},
+        {"ReadRecord", [](const std::string& p) { return ReadRecord(p, 12, Missing::Fail).has_value(); }},
+        {"ReadWholeFile", [](const std::string& p) { Bytes b; return ReadWholeFile(p, b); }},
+        {"FileLength", [](const std::string& p) { return FileLength(p).has_value(); }},
+        {"WriteRecord", [](const std::string& p) { return WriteRecord(p, B("rec")); }},
+        {"WriteWholeFile", [](const std::string& p) { return WriteWholeFile(p, B("text")); }},
+        {"ProfileFile read", [](const std::string& p) { return !ProfileFile(p).GetString("a", "b").empty(); }},
+        {"ProfileFile write", [](const std::string& p) { return ProfileFile(p).WriteString("a", "b", "c"); }},
+        {"copy from it", [](const std::string& p) { return CopyRegularFile(p, p + ".copy"); }},
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
+        {"named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0666); }},
+        {"link to a named pipe",
+         [](const std::string& p) {
+             ::mkfifo((p + ".fifo").c_str(), 0666);
+             ::symlink((p + ".fifo").c_str(), p.c_str());
+         }},
+        {"device", [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); }},
+        {"folder", [](const std::string& p) { ::mkdir(p.c_str(), 0777); }},
+    };
+    for (const auto& [kindName, make] : kinds) {
+        for (const auto& [opName, op] : ops) {
+            SCOPED_TRACE(std::string(kindName) + ": " + opName);
+            TempFolder dir;
+            const std::string path = dir / "Setting.ini";
+            make(path);
+            const auto before = StatOf(path);
+            const ChildResult r = RunInChild([&] { return op(path) ? 1 : 0; }, false, 5);
+            EXPECT_TRUE(r.exited) << "blocked or ended by signal " << r.signal;
+            EXPECT_EQ(r.code, 0);
+            EXPECT_EQ(StatOf(path).st_ino, before.st_ino);
+            EXPECT_EQ(StatOf(path).st_mode, before.st_mode);
+            EXPECT_FALSE(std::filesystem::exists(path + ".copy"));
+        }
+    }
+}
