@@ -8,6 +8,7 @@
 
 #include "comm/ports.h"
 #include "platform/folders.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/qt_settings_store.h"
@@ -42,6 +43,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
                    [&](int port) { return ComPortExists(ports, static_cast<int16_t>(port)); },
                    [&] { return static_cast<int>(FirstComPort(ports)); }};
     StartBeforeMainWindow(state, env, documents);
+    UseProgramFonts(state.gLanguage == Language::Chinese);
 
     MainWindow window(state, prompter, dialogs, store, documents);
     prompter.setParent(&window);
