@@ -80,6 +80,25 @@ TEST_F(FitRules, AControlPlacedLeftOfTheWindowMovesEverythingIn) {
     EXPECT_GE(window.minimumWidth(), box->geometry().right() + 1);
 }
 
+TEST_F(FitRules, ALabelRunningIntoTheControlOnItsLeftMovesRightWithItsBox) {
+    QWidget window;
+    window.resize(300, 60);
+    auto* grid = new QTableWidget(3, 1, &window);
+    grid->setGeometry(0, 0, 100, 60);
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(150, 10, 100, 20);
+    auto* label = new QLabel("A label longer than the room", &window);
+    label->adjustSize();
+    label->move(box->x() - 5 - label->width(), 10);  // reaches into the grid
+    ASSERT_LT(label->x(), grid->geometry().right());
+
+    FitToText(&window);
+
+    EXPECT_GT(label->x(), grid->geometry().right());
+    EXPECT_GT(box->x(), label->geometry().right() + 1);  // the box moved along
+    EXPECT_LE(box->geometry().right(), window.width());
+}
+
 TEST_F(FitRules, ATwoLineCaptionWrapsAndWhatIsBelowMovesDown) {
     QWidget window;
     window.resize(220, 80);

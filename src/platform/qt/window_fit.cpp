@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -96,7 +97,8 @@ QSize WholeTableSize(QTableView* table) {
 }
 
 // Every header section of a table is wide enough for its caption; the
-// table grows by what its columns grew. Returns the width it needs.
+// table grows where its columns and a scroll bar no longer fit. Returns the
+// width it needs.
 int FitHeaderSections(QTableView* table) {
     QHeaderView* columns = table->horizontalHeader();
     if (columns->isHidden()) return 0;
@@ -107,7 +109,10 @@ int FitHeaderSections(QTableView* table) {
         grown += need - columns->sectionSize(c);
         columns->resizeSection(c, need);
     }
-    return grown > 0 ? table->width() + grown : 0;
+    if (grown == 0) return 0;
+    const QHeaderView* rows = table->verticalHeader();
+    return 2 * table->frameWidth() + (rows->isHidden() ? 0 : rows->width()) + columns->length() +
+           table->verticalScrollBar()->sizeHint().width();
 }
 
 // A box of fixed text shows all of it: the text laid out at the box's width
@@ -202,6 +207,9 @@ QSize Needs(QWidget* w) {
     return {};
 }
 
+// Moves one fit may make: a bound on pushes that push on in turn.
+thread_local int tMovesLeft = 0;
+
 bool RowsOverlap(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
 bool ColumnsOverlap(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
 
@@ -212,6 +220,7 @@ void PushAlong(const QList<QWidget*>& siblings, const QWidget* moved, const QRec
 // of its column when it moves right, of its row when it moves down, so that
 // what was aligned stays aligned. What they meet moves along in turn.
 void MoveLined(const QList<QWidget*>& siblings, QWidget* control, QPoint shift, int depth) {
+    if (--tMovesLeft < 0) return;
     const QRect place = control->geometry();
     QList<QWidget*> line{control};
     for (QWidget* other : siblings) {
@@ -251,9 +260,12 @@ void PushAlong(const QList<QWidget*>& siblings, const QWidget* moved, const QRec
     }
 }
 
-// A caption that its window sized for its text runs under a control that
-// starts within it: that control, and what follows it, moves right of it.
-void ClearCaption(const QList<QWidget*>& siblings, const QWidget* caption, const QSize& need) {
+// A caption that its window sized for its text runs into another control:
+// one that starts within it moves right of it, with what follows; one that
+// it reaches into from the right (a label placed before its box, longer
+// than the room left of the box) makes the caption and what follows it
+// move right.
+void ClearCaption(const QList<QWidget*>& siblings, QWidget* caption, const QSize& need) {
     QRect text = caption->geometry();
     if (auto* label = qobject_cast<const QLabel*>(caption)) {
         if (label->wordWrap()) return;
@@ -267,8 +279,14 @@ void ClearCaption(const QList<QWidget*>& siblings, const QWidget* caption, const
     for (QWidget* other : siblings) {
         const QRect place = other->geometry();
         if (other == caption || other->isHidden() || !place.intersects(text)) continue;
-        if (place.contains(text) || text.contains(place) || place.left() <= text.left()) continue;
-        MoveLined(siblings, other, {text.right() + 1 + KeptGap() - place.left(), 0}, 0);
+        if (place.contains(text) || text.contains(place)) continue;
+        if (place.left() > text.left()) {
+            MoveLined(siblings, other, {text.right() + 1 + KeptGap() - place.left(), 0}, 0);
+        } else if (!IsContainer(other)) {  // a caption may lie on a frame
+            const QPoint shift(place.right() + 1 + KeptGap() - text.left(), 0);
+            MoveLined(siblings, caption, shift, 0);
+            text.translate(shift);
+        }
     }
 }
 
@@ -315,6 +333,7 @@ QSize FitInside(QWidget* container, QSize size) {
 
 void FitToText(QWidget* window) {
     window->ensurePolished();
+    tMovesLeft = 100000;
     const QSize need = FitInside(window, window->size());
     if (need == window->size()) return;
     if (window->minimumSize() == window->maximumSize()) {
