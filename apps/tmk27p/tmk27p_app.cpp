@@ -30,6 +30,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     QApplication::setApplicationName(kProgramTitle);
     QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
     InstallSystemTranslations();
+    UseProgramFonts(SystemLocaleIsSimplifiedChinese());
 
     const Folders folders = Folders::FromEnvironment("tmk27p");
     AppState state;
@@ -43,7 +44,6 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
                    [&](int port) { return ComPortExists(ports, static_cast<int16_t>(port)); },
                    [&] { return static_cast<int>(FirstComPort(ports)); }};
     StartBeforeMainWindow(state, env, documents);
-    UseProgramFonts(state.gLanguage == Language::Chinese);
 
     MainWindow window(state, prompter, dialogs, store, documents);
     prompter.setParent(&window);

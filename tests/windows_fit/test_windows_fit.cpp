@@ -402,9 +402,16 @@ std::string Listed(const std::vector<std::string>& found) {
     return text;
 }
 
-class WindowsFit : public ::testing::TestWithParam<Language> {
+// The program's language, and the language of the system it runs on (which
+// chooses the default font).
+struct Start {
+    Language lang;
+    bool chineseSystem;
+};
+
+class WindowsFit : public ::testing::TestWithParam<Start> {
 protected:
-    void SetUp() override { UseProgramFonts(GetParam() == Language::Chinese); }
+    void SetUp() override { UseProgramFonts(GetParam().chineseSystem); }
 };
 
 TEST_P(WindowsFit, TheProgramFontsAreInstalled) {
@@ -416,7 +423,7 @@ TEST_P(WindowsFit, TheProgramFontsAreInstalled) {
 }
 
 TEST_P(WindowsFit, EveryWindowOfTMK27PShowsAllItsText) {
-    const Language lang = GetParam();
+    const Language lang = GetParam().lang;
     for (const WindowCase& c : TMK27PWindows()) {
         Rig rig;
         Opened opened = c.open(rig, lang);
@@ -427,7 +434,7 @@ TEST_P(WindowsFit, EveryWindowOfTMK27PShowsAllItsText) {
 }
 
 TEST_P(WindowsFit, TheBatchEditorsItemPanelShowsAllItsText) {
-    const Language lang = GetParam();
+    const Language lang = GetParam().lang;
     Rig rig;
     Document doc;
     test::MakeChannelDocument(doc, test::k400);
@@ -448,7 +455,7 @@ TEST_P(WindowsFit, TheBatchEditorsItemPanelShowsAllItsText) {
 }
 
 TEST_P(WindowsFit, TheSetupToolsWindowsShowAllTheirText) {
-    const Language lang = GetParam();
+    const Language lang = GetParam().lang;
     SetupRig rig;
     setuptool::SetupMainWindow main(setuptool::SetupWindowEnv{
         rig.link, rig.linkTimer, rig.waitTimer, rig.prompter, rig.ports, rig.settings, rig.dialog,
@@ -466,8 +473,13 @@ TEST_P(WindowsFit, TheSetupToolsWindowsShowAllTheirText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowsFit, ::testing::Values(Language::English, Language::Chinese),
-                         [](const auto& info) { return info.param == Language::English ? "English" : "Chinese"; });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowsFit,
+                         ::testing::Values(Start{Language::English, false}, Start{Language::Chinese, true},
+                                           Start{Language::Chinese, false}),
+                         [](const auto& info) {
+                             if (info.param.lang == Language::English) return "English";
+                             return info.param.chineseSystem ? "Chinese" : "ChineseOnAnEnglishSystem";
+                         });
 
 }  // namespace
 }  // namespace tmk

@@ -86,7 +86,8 @@ QSize WholeTableSize(QTableView* table) {
     for (int r = 0; r < rows->count(); ++r)
         if (rows->sectionSize(r) < fm.height() + 2) rows->resizeSection(r, fm.height() + 2);
     for (int c = 0; c < columns->count(); ++c) {
-        const int need = std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c), columns->isHidden() ? 0 : columns->sectionSizeHint(c));
+        const int cells = static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c);
+        const int need = std::max(cells, columns->isHidden() ? 0 : columns->sectionSizeHint(c));
         if (columns->sectionSize(c) < need) columns->resizeSection(c, need);
     }
     const int frame = 2 * table->frameWidth();
@@ -116,7 +117,7 @@ int FitHeaderSections(QTableView* table) {
 }
 
 // A box of fixed text shows all of it: the text laid out at the box's width
-// as the box lays it out, plus the frame and the line the box keeps free
+// as the box lays it out, plus the frame and the pixels the box keeps free
 // below the text before it offers a scroll bar.
 QSize TextBoxNeeds(const QWidget* box, const QString& text, const QTextDocument* shown, QTextOption::WrapMode wrap) {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
