@@ -37,6 +37,9 @@ TEST_F(FitRules, AGrownCaptionMovesItsBoxAndTheBoxesAlignedWithIt) {
     box2->setGeometry(60, 40, 100, 20);
     auto* far = new QLineEdit(&window);  // right of nothing that grows
     far->setGeometry(10, 70, 30, 20);
+    auto* hidden = new QLabel("Never shown", &window);
+    hidden->setGeometry(-80, 70, 60, 20);  // moves nothing in
+    hidden->hide();
 
     FitToText(&window);
 

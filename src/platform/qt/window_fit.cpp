@@ -291,9 +291,12 @@ void ClearCaption(const QList<QWidget*>& siblings, QWidget* caption, const QSize
     }
 }
 
+// The room the controls take that the window shows (a control it hides may
+// lie anywhere).
 QRect Extent(const QList<QWidget*>& children) {
     QRect extent;
-    for (const QWidget* w : children) extent |= w->geometry();
+    for (const QWidget* w : children)
+        if (!w->isHidden()) extent |= w->geometry();
     return extent;
 }
 
