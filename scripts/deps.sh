@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   libsodium-dev
-  fonts-wqy-microhei qt6-translations-l10n
+  fonts-liberation fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n
   locales
 )
 missing=()

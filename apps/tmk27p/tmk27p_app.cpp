@@ -9,6 +9,7 @@
 #include "comm/ports.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/qt_settings_store.h"
@@ -32,6 +33,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     IgnoreFileSizeSignal();
     QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
     InstallSystemTranslations();
+    UseProgramFonts(SystemLocaleIsSimplifiedChinese());
 
     const Folders folders = Folders::FromEnvironment("tmk27p");
     AppState state;

@@ -12,6 +12,7 @@
 #include "comm/qt/qt_timer.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
+#include "platform/qt/program_fonts.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/system_locale.h"
 #include "setuptool/setup_settings.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
 
     const Folders folders = Folders::FromEnvironment("tmk27pseto");
     const bool chinese = SystemLocaleIsSimplifiedChinese();
+    UseProgramFonts(chinese);
     const CodePage page = chinese ? CodePage::GB18030 : CodePage::Windows1252;
     SecretBoxSealer sealer(folders.WritePath("answer.key"));
     SetupSettings settings(folders.ReadPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page);

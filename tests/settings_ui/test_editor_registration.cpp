@@ -42,7 +42,7 @@ TEST_F(EditorRegistration, SettingsEditorsOpenFromTheEditMenuOnce) {
         EXPECT_EQ(window->findChildren<QWidget*>(name).size(), 1) << name;
         // Each opens with the client area it is laid out for.
         const QWidget* form = window->findChildForm(name);
-        EXPECT_EQ(form->size(), form->sizeHint()) << name;
+        EXPECT_EQ(form->size(), form->sizeHint().expandedTo(form->minimumSize())) << name;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "channels/channel_freq.h"
 #include "channels/tone_list.h"
 #include "platform/number_text.h"
+#include "platform/qt/window_fit.h"
 #include "channels/channel_captions.h"
 #include "shell/ui/widget_helpers.h"
 
@@ -81,6 +82,7 @@ BatchWindow::BatchWindow(Document& doc, Language language, BatchFunRec& gBatchFu
     InitShowList();
     ChangShowByLanguage();
     SetShowData();
+    FitToText(this);
 }
 
 BatchWindow::~BatchWindow() = default;

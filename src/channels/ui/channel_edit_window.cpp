@@ -21,6 +21,7 @@
 #include "channels/tone_list.h"
 #include "data/band_table.h"
 #include "data/fixed_text.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "settings/opt_feat_captions.h"
 #include "shell/ui/widget_helpers.h"
@@ -82,6 +83,7 @@ ChannelEditWindow::ChannelEditWindow(Document& doc, Language language, bool useO
     ChangShowByLanguage();
     SetGridEditData(true);
     windows_->editor = this;
+    FitToText(this);
 }
 
 ChannelEditWindow::~ChannelEditWindow() {

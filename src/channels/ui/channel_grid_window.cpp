@@ -21,6 +21,7 @@
 #include "channels/tone_list.h"
 #include "data/band_table.h"
 #include "data/channel_lookup.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "settings/opt_feat_captions.h"
 #include "shell/ui/widget_helpers.h"
@@ -107,6 +108,7 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     resize(sizeHint());
     MSFlexGrid1->resize(std::max(MSFlexGrid1->width(), width() - Twips(useOffsetTx_ ? 11600 - 11405 : 10800 - 10605)),
                         MSFlexGrid1->height());
+    FitToText(this);
     Text1->clear();
     SetGridData();
     ActivatePending = true;

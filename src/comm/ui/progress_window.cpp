@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "comm/ui/comm_captions.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 
 namespace tmk {
@@ -53,6 +54,7 @@ void ProgressWindow::runModal(Prompter& prompter, const std::function<bool()>& s
                               const std::function<void()>& linkFailed) {
     ChangShowByLanguage();
     justSize();
+    FitToText(this);
     Reset();
     if (!startLink()) {
         prompter.tell("ProgressForm_LoadError");

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "channels/autodial.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "settings/dtmf_values.h"
 #include "settings/ui/editor_form.h"
@@ -83,6 +84,7 @@ DtmfWindow::DtmfWindow(ChannelContext ctx, QWidget* parent) : QWidget(parent), c
     firstGridClick_ = true;
     SSTab1->setCurrentIndex(2);
     resize(sizeHint());
+    FitToText(this);
 }
 
 void DtmfWindow::buildControls() {
@@ -140,6 +142,7 @@ void DtmfWindow::buildControls() {
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     MSFlexGrid1->verticalHeader()->hide();
+    ShowAllRows(MSFlexGrid1);
     Text3 = new QLineEdit(MSFlexGrid1->viewport());
     Text3->setObjectName("Text3");
     Text3->setMaxLength(16);

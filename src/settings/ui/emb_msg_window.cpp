@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "settings/emb_msg.h"
 #include "settings/fleet_captions.h"
@@ -37,6 +38,7 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
         SetTextNoMenu(Text1[i]);
     }
     resize(sizeHint());
+    FitToText(this);
 }
 
 void EmbMsgWindow::ChangShowByLanguage() {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "settings/key_assign.h"
 #include "settings/opt_feat_captions.h"
@@ -41,6 +42,7 @@ KeyAssignWindow::KeyAssignWindow(Document& doc, Language language, QWidget* pare
     SetShowData();
     EnterMovesFocus(this);
     resize(sizeHint());
+    FitToText(this);
 }
 
 void KeyAssignWindow::InitShowList() {

@@ -14,6 +14,7 @@
 #include "channels/autodial.h"
 #include "channels/channel_freq.h"
 #include "data/fixed_text.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "settings/opt_feat_captions.h"
 #include "settings/opt_feat_values.h"
@@ -52,6 +53,7 @@ OptFeaturesWindow::OptFeaturesWindow(Document& doc, Language language, int16_t r
     ShowOptFeat();
     EnterMovesFocus(this);
     resize(sizeHint());
+    FitToText(this);
 }
 
 void OptFeaturesWindow::buildControls() {
@@ -121,6 +123,7 @@ void OptFeaturesWindow::buildControls() {
         Check1[index]->setGeometry(Twips(4920), Twips(2040 + row++ * 330), Twips(4560), Twips(kControlHeight));
     Check1[2]->hide();
     Check1[6]->hide();
+    WrapCaption(Check1[7]);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");

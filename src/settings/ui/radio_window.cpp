@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "data/fixed_text.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "settings/fm_radio.h"
 #include "settings/ui/editor_form.h"
@@ -36,6 +37,7 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     MSFlexGrid1->verticalHeader()->hide();
+    ShowAllRows(MSFlexGrid1);
 
     Text1 = new QLineEdit(MSFlexGrid1->viewport());
     Text1->setObjectName("Text1");
@@ -93,6 +95,7 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     });
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this] { MSFlexGrid1_EnterCell(); });
     resize(sizeHint());
+    FitToText(this);
 }
 
 void RadioWindow::InitRadioGrid() {

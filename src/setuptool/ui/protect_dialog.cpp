@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "setuptool/setup_texts.h"
 
@@ -71,6 +72,7 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
     setTabOrder(answer_, ok);
     setTabOrder(ok, cancel);
     question_->setFocus();
+    FitToText(this);
 }
 
 ProtectEntry ProtectPassWordDialog::entered() const {

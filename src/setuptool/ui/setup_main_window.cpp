@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "setuptool/setup_texts.h"
 
@@ -62,6 +63,7 @@ SetupMainWindow::SetupMainWindow(SetupWindowEnv env, QWidget* parent) : QWidget(
     for (auto item : kBandListItems) combo1_[1]->addItem(Q(std::string(item)));
     SetLanguageAndLayout();
     showByData();
+    FitToText(this);
 
     reShowTimer_ = new QTimer(this);
     reShowTimer_->setInterval(1000);
