@@ -6,7 +6,7 @@
 
 #include <clocale>
 
-#include "comm/ports.h"
+#include "serial/ports.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/qt/program_fonts.h"
@@ -16,7 +16,7 @@
 #include "platform/qt/system_locale.h"
 #include "shell/app_state.h"
 #include "shell/document_store.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 #include "shell/main_view.h"
 #include "shell/radio/program_radio.h"
 #include "shell/startup.h"

@@ -7,9 +7,9 @@
 
 #include <clocale>
 
-#include "comm/ports.h"
-#include "comm/qt/qt_serial_link.h"
-#include "comm/qt/qt_timer.h"
+#include "serial/ports.h"
+#include "serial/qt/qt_serial_link.h"
+#include "serial/qt/qt_timer.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/qt/program_fonts.h"

@@ -10,7 +10,7 @@
 #include "data/channel_lookup.h"
 #include "data/fixed_text.h"
 #include "platform/number_text.h"
-#include "settings/scan_info.h"
+#include "data/scan_info.h"
 
 namespace tmk {
 

@@ -3,7 +3,7 @@
 // messages, the message boxes, and the open windows they refresh.
 #include "data/document.h"
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

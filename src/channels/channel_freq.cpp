@@ -4,7 +4,7 @@
 
 #include "data/fixed_text.h"
 #include "platform/number_text.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 
 namespace tmk {
 

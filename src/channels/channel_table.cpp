@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "channels/channel_freq.h"
-#include "settings/scan_info.h"
+#include "data/scan_info.h"
 
 namespace tmk {
 

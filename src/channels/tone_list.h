@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

@@ -3,7 +3,7 @@
 #include "data/band_table.h"
 #include "data/fixed_text.h"
 #include "data/model_record.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 
 namespace tmk {
 

@@ -10,7 +10,7 @@
 #include "comm/radio_image.h"
 #include "data/document.h"
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

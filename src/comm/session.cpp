@@ -10,7 +10,7 @@
 #include "data/band_table.h"
 #include "data/model_record.h"
 #include "data/fixed_text.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 
 namespace tmk {
 

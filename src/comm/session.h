@@ -10,12 +10,12 @@
 #include "comm/frames.h"
 #include "comm/identity.h"
 #include "comm/image_parse.h"
-#include "comm/link_interfaces.h"
+#include "serial/link_interfaces.h"
 #include "comm/radio_image.h"
 #include "comm/session_host.h"
 #include "data/document.h"
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

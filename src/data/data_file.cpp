@@ -8,7 +8,7 @@
 #include "data/model_record.h"
 #include "platform/number_text.h"
 #include "platform/record_file.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 
 namespace tmk {
 

@@ -6,7 +6,7 @@
 
 #include "data/document.h"
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

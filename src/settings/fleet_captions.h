@@ -1,7 +1,7 @@
 #pragma once
 // Names of the FleetSig settings and the fleet list, in both languages, and
 // the embedded-message window's caption, which shares their table.
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/radio_data.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

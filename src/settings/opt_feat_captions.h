@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the function-setup and key-setting windows in both languages,
 // the value names of their lists, and the shared "Off".
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

@@ -9,7 +9,7 @@
 
 #include "data/list_helpers.h"
 #include "data/radio_data.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

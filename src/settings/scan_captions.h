@@ -1,6 +1,6 @@
 #pragma once
 // Names of the scan settings and of their values, in both languages.
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

@@ -7,7 +7,7 @@
 
 #include "platform/prompter.h"
 #include "setuptool/radio_info.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk::setuptool {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <set>
 
-#include "comm/link_interfaces.h"
+#include "serial/link_interfaces.h"
 #include "platform/prompter.h"
 #include "setuptool/protect.h"
 #include "setuptool/radio_info.h"

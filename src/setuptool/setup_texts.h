@@ -3,7 +3,7 @@
 // protect dialog, and the captions of the main window, in both languages.
 #include <string_view>
 
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk::setuptool {
 

@@ -2,7 +2,7 @@
 // The texts of the About windows.
 #include <string>
 
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk::about {
 

@@ -10,7 +10,7 @@
 #include "data/document.h"
 #include "data/setting_records.h"
 #include "platform/settings_notice.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

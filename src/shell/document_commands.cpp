@@ -1,6 +1,6 @@
 #include "shell/document_commands.h"
 
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 #include "data/text_helpers.h"
 
 namespace tmk {

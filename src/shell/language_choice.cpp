@@ -1,6 +1,6 @@
 #include "shell/language_choice.h"
 
-#include "shell/lang/dialog_captions.h"
+#include "shell/dialog_captions.h"
 
 namespace tmk {
 

@@ -4,7 +4,7 @@
 
 #include "data/text_helpers.h"
 #include "platform/settings_store.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 
 namespace tmk {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/document.h"
-#include "shell/lang/lang_text.h"
-#include "shell/lang/menu_captions.h"
+#include "lang/lang_text.h"
+#include "shell/menu_captions.h"
 
 namespace tmk {
 

@@ -1,7 +1,7 @@
 #include "shell/model_band.h"
 
 #include "data/band_table.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 
 namespace tmk {
 

@@ -23,7 +23,7 @@
 #include "data/channel_lookup.h"
 #include "data/fixed_text.h"
 #include "platform/folders.h"
-#include "shell/lang/lang_file.h"
+#include "lang/lang_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "comm/link_interfaces.h"
+#include "serial/link_interfaces.h"
 #include "comm/session.h"
 #include "sim_radio.h"
 

@@ -10,9 +10,9 @@
 #include <fstream>
 
 #include "comm/image_build.h"
-#include "comm/ports.h"
-#include "comm/qt/qt_serial_link.h"
-#include "comm/qt/qt_timer.h"
+#include "serial/ports.h"
+#include "serial/qt/qt_serial_link.h"
+#include "serial/qt/qt_timer.h"
 #include "comm/session.h"
 #include "session_harness.h"
 #include "support/radiosim_process.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "comm/ports.h"
+#include "serial/ports.h"
 #include "support/temp_folder.h"
 
 namespace tmk {

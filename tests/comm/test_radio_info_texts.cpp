@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "comm/radio_info_texts.h"
+#include "settings/radio_info_texts.h"
 
 namespace tmk {
 namespace {

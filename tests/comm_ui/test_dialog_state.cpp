@@ -1,7 +1,7 @@
 // The state of the port dialog and the rule of the test-data boxes.
 #include <gtest/gtest.h>
 
-#include "comm/dialogs/port_choice.h"
+#include "serial/port_choice.h"
 #include "comm/dialogs/test_data_text.h"
 
 namespace tmk {

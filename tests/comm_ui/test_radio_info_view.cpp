@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "comm/ui/radio_info_view.h"
+#include "settings/ui/radio_info_view.h"
 #include "platform/twips.h"
 
 namespace tmk {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/fleet_sig.h"
-#include "settings/scan_info.h"
+#include "data/scan_info.h"
 
 using namespace tmk;
 

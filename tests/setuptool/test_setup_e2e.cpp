@@ -7,9 +7,9 @@
 #include <QElapsedTimer>
 #include <fstream>
 
-#include "comm/ports.h"
-#include "comm/qt/qt_serial_link.h"
-#include "comm/qt/qt_timer.h"
+#include "serial/ports.h"
+#include "serial/qt/qt_serial_link.h"
+#include "serial/qt/qt_timer.h"
 #include "setup_harness.h"
 #include "support/radiosim_process.h"
 #include "support/temp_folder.h"

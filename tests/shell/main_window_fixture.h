@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "shell/app_state.h"
-#include "shell/ui/editor_window.h"
+#include "widgets/editor_window.h"
 #include "shell/ui/main_window.h"
 #include "shell_fakes.h"
 

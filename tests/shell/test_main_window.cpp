@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 
 #include "main_window_fixture.h"
-#include "shell/lang/menu_captions.h"
+#include "shell/menu_captions.h"
 
 namespace tmk::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/code_page.h"
 #include "platform/folders.h"
 #include "platform/profile_file.h"
-#include "shell/lang/lang_file.h"
+#include "lang/lang_file.h"
 #include "shell/startup.h"
 #include "support/temp_folder.h"
 

@@ -18,7 +18,7 @@
 #include "data/data_compare.h"
 #include "data/data_file.h"
 #include "shell/document_store.h"
-#include "shell/lang/lang_file.h"
+#include "lang/lang_file.h"
 #include "shell/startup.h"
 #include "support/child_process.h"
 #include "support/scripted_prompter.h"

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "main_window_fixture.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk::test {
 namespace {

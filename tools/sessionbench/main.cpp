@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "comm/qt/qt_serial_link.h"
-#include "comm/qt/qt_timer.h"
+#include "serial/qt/qt_serial_link.h"
+#include "serial/qt/qt_timer.h"
 #include "comm/session.h"
 #include "data/data_file.h"
 

@@ -20,7 +20,7 @@
 #include "platform/number_text.h"
 #include "platform/qt/window_fit.h"
 #include "channels/channel_captions.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

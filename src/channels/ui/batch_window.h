@@ -15,7 +15,7 @@
 #include "channels/channel_windows.h"
 #include "data/document.h"
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,8 +11,8 @@
 #include "data/document.h"
 #include "platform/code_page.h"
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
-#include "shell/ui/editor_window.h"
+#include "lang/lang_text.h"
+#include "widgets/editor_window.h"
 
 class QCheckBox;
 class QComboBox;

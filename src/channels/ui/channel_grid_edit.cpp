@@ -15,7 +15,7 @@
 #include "channels/channel_edit.h"
 #include "channels/channel_freq.h"
 #include "channels/ui/channel_grid_window.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

@@ -24,7 +24,7 @@
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "settings/opt_feat_captions.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

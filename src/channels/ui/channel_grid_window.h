@@ -16,8 +16,8 @@
 #include "channels/grid_edit.h"
 #include "data/document.h"
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
-#include "shell/ui/editor_window.h"
+#include "lang/lang_text.h"
+#include "widgets/editor_window.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
 // Captions of the windows of the radio link: progress window, password,
 // port and test-data dialogs. Every text in English and Chinese.
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

@@ -9,7 +9,7 @@
 #include "comm/ui/comm_captions.h"
 #include "data/fixed_text.h"
 #include "platform/twips.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "comm/ui/record_text_codec.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 class QLabel;
 class QLineEdit;

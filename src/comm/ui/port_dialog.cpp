@@ -11,7 +11,7 @@
 
 #include "comm/ui/comm_captions.h"
 #include "platform/twips.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "comm/dialogs/port_choice.h"
-#include "shell/lang/lang_text.h"
+#include "serial/port_choice.h"
+#include "lang/lang_text.h"
 
 class QComboBox;
 class QLabel;

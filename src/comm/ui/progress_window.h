@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 class QLabel;
 class QProgressBar;

@@ -14,7 +14,7 @@
 
 #include "comm/dialogs/test_data_text.h"
 #include "comm/ui/comm_captions.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 
 namespace tmk {
 

@@ -11,7 +11,7 @@
 
 #include "data/document.h"
 #include "platform/prompter.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 class QLineEdit;
 class QLabel;

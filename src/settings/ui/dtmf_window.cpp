@@ -18,7 +18,7 @@
 #include "platform/twips.h"
 #include "settings/dtmf_values.h"
 #include "settings/ui/editor_form.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "channels/channel_context.h"
-#include "shell/ui/editor_window.h"
+#include "widgets/editor_window.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include "settings/emb_msg.h"
 #include "settings/fleet_captions.h"
 #include "settings/ui/editor_form.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

@@ -11,7 +11,7 @@
 #include "settings/key_assign.h"
 #include "settings/opt_feat_captions.h"
 #include "settings/ui/editor_form.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

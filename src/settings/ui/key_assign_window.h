@@ -5,8 +5,8 @@
 #include <array>
 
 #include "data/document.h"
-#include "shell/lang/lang_text.h"
-#include "shell/ui/editor_window.h"
+#include "lang/lang_text.h"
+#include "widgets/editor_window.h"
 
 class QComboBox;
 class QLabel;

@@ -19,7 +19,7 @@
 #include "settings/opt_feat_captions.h"
 #include "settings/opt_feat_values.h"
 #include "settings/ui/editor_form.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/twips.h"
 #include "settings/fm_radio.h"
 #include "settings/ui/editor_form.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "data/document.h"
-#include "shell/lang/lang_text.h"
-#include "shell/ui/editor_window.h"
+#include "lang/lang_text.h"
+#include "widgets/editor_window.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "comm/link_interfaces.h"
-#include "comm/ports.h"
+#include "serial/link_interfaces.h"
+#include "serial/ports.h"
 #include "platform/code_page.h"
 #include "platform/prompter.h"
 #include "setuptool/info_view.h"

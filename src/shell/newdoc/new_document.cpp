@@ -9,7 +9,7 @@
 #include "data/model_record.h"
 #include "platform/record_file.h"
 #include "settings/fleet_sig.h"
-#include "settings/scan_info.h"
+#include "data/scan_info.h"
 
 namespace tmk {
 

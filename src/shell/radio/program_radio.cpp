@@ -2,7 +2,7 @@
 
 #include "channels/batch_fun.h"
 #include "platform/profile_file.h"
-#include "shell/lang/lang_file.h"
+#include "lang/lang_file.h"
 #include "shell/startup.h"
 
 namespace tmk {

@@ -1,9 +1,9 @@
 #pragma once
 // The program's serial control and session timers on Qt, the system's port
 // list, and the radio commands wired into the main window.
-#include "comm/ports.h"
-#include "comm/qt/qt_serial_link.h"
-#include "comm/qt/qt_timer.h"
+#include "serial/ports.h"
+#include "serial/qt/qt_serial_link.h"
+#include "serial/qt/qt_timer.h"
 #include "platform/folders.h"
 #include "shell/radio/radio_commands.h"
 

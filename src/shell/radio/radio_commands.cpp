@@ -5,7 +5,7 @@
 #include "channels/ui/channel_grid_window.h"
 #include "comm/ui/password_dialog.h"
 #include "comm/ui/progress_window.h"
-#include "comm/ui/radio_info_view.h"
+#include "settings/ui/radio_info_view.h"
 #include "comm/test_data.h"
 #include "shell/main_view.h"
 

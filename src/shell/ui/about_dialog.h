@@ -3,7 +3,7 @@
 // for the system-information tool.
 #include <QDialog>
 
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

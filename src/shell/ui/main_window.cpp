@@ -24,7 +24,7 @@
 #include "platform/settings_store.h"
 #include "shell/main_view.h"
 #include "shell/ui/about_dialog.h"
-#include "shell/ui/editor_window.h"
+#include "widgets/editor_window.h"
 #include "shell/ui/language_dialog.h"
 #include "shell/ui/model_info_dialog.h"
 

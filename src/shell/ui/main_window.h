@@ -10,7 +10,7 @@
 #include "shell/app_state.h"
 #include "shell/document_commands.h"
 #include "shell/document_store.h"
-#include "shell/lang/menu_captions.h"
+#include "shell/menu_captions.h"
 
 class QAction;
 class QLabel;

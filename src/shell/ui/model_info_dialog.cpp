@@ -4,9 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "shell/lang/dialog_captions.h"
+#include "shell/dialog_captions.h"
 #include "shell/model_band.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

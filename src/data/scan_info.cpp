@@ -1,4 +1,4 @@
-#include "settings/scan_info.h"
+#include "data/scan_info.h"
 
 #include <cstdint>
 #include <cstdlib>

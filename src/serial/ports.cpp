@@ -1,9 +1,9 @@
-#include "comm/ports.h"
+#include "serial/ports.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "comm/dialogs/port_choice.h"
+#include "serial/port_choice.h"
 
 namespace tmk {
 

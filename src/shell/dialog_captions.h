@@ -1,7 +1,7 @@
 #pragma once
 // Captions of the small dialogs of the shell: language, model and band,
 // About, and the names of the two languages.
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk::cap {
 

@@ -6,7 +6,7 @@
 
 #include "data/radio_data.h"
 #include "platform/code_page.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #pragma once
 // The message table and the shared button and title texts.
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk::msg {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "data/radio_data.h"
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 class QComboBox;
 class QDialog;

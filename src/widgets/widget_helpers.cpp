@@ -1,4 +1,4 @@
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,7 +12,7 @@
 #include <QObject>
 
 #include "data/list_helpers.h"
-#include "shell/lang/messages.h"
+#include "lang/messages.h"
 
 namespace tmk {
 

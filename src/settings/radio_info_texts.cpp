@@ -1,4 +1,4 @@
-#include "comm/radio_info_texts.h"
+#include "settings/radio_info_texts.h"
 
 #include "comm/identity.h"
 #include "data/band_table.h"

@@ -2,7 +2,7 @@
 // A one-shot timer of the session over QTimer.
 #include <QTimer>
 
-#include "comm/link_interfaces.h"
+#include "serial/link_interfaces.h"
 
 namespace tmk {
 

@@ -1,4 +1,4 @@
-#include "comm/dialogs/port_choice.h"
+#include "serial/port_choice.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "shell/lang/lang_file.h"
+#include "lang/lang_file.h"
 
 #include "platform/code_page.h"
 #include "platform/folders.h"

@@ -1,4 +1,4 @@
-#include "comm/ui/radio_info_view.h"
+#include "settings/ui/radio_info_view.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "comm/radio_info_texts.h"
+#include "settings/radio_info_texts.h"
 #include "data/band_table.h"
 #include "platform/twips.h"
-#include "shell/ui/widget_helpers.h"
+#include "widgets/widget_helpers.h"
 
 namespace tmk {
 

@@ -3,7 +3,7 @@
 // order. The letter after "&" is the item's access key.
 #include <array>
 
-#include "shell/lang/lang_text.h"
+#include "lang/lang_text.h"
 
 namespace tmk {
 

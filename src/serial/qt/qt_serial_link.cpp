@@ -1,4 +1,4 @@
-#include "comm/qt/qt_serial_link.h"
+#include "serial/qt/qt_serial_link.h"
 
 namespace tmk {
 

@@ -1,4 +1,4 @@
-#include "comm/qt/qt_timer.h"
+#include "serial/qt/qt_timer.h"
 
 namespace tmk {
 

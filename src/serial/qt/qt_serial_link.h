@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "comm/link_interfaces.h"
+#include "serial/link_interfaces.h"
 
 namespace tmk {
 
