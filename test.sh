@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a normal
-# debug build and once with the address and undefined-behaviour sanitizers.
+# debug build and once with the address and undefined-behaviour sanitizers;
+# first checks that no folder of src/ includes one that includes it back.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+./scripts/check_layers.sh
 for preset in dev asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null

@@ -83,7 +83,7 @@ inline constexpr LangText gCapBusyLock[4] = {
     {"Option Signalling", "可选信令"}};
 inline constexpr LangText gCapSigRelation[2] = {{"And", "与"}, {"Or", "或"}};
 
-// The duplex lists: item 0 is gCapOff (function-setup captions), then these.
+// The duplex lists: item 0 is gCapOff (the shared texts), then these.
 inline constexpr const char* kDuplexMinus = "-";
 inline constexpr const char* kDuplexPlus = "+";
 

@@ -7,16 +7,6 @@
 
 namespace tmk {
 
-std::string GetModelName(std::string_view code) {
-    std::string c = TrimNullStr(code);
-    return c == "RN572" ? "TMK27P" : c;
-}
-
-std::string GetVersion(std::string_view version) {
-    std::string v = TrimNullStr(version);
-    return v == "V200" ? "V100" : v;
-}
-
 bool CheckVersion(std::string_view pcVersion, std::string_view radioVersion) {
     const std::string pc = TrimNullStr(pcVersion);
     const std::string radio = TrimNullStr(radioVersion);

@@ -9,6 +9,7 @@
 #include "comm/frames.h"
 #include "comm/radio_image.h"
 #include "data/document.h"
+#include "data/model_record.h"
 #include "platform/prompter.h"
 #include "lang/lang_text.h"
 
@@ -23,10 +24,6 @@ struct RadioIdentity {
     std::string gRadioVersion;    // normalised by GetVersion
 };
 
-// "RN572" -> "TMK27P"; any other code is returned trimmed.
-std::string GetModelName(std::string_view code);
-// "V200" is recorded as "V100"; other texts unchanged (trimmed).
-std::string GetVersion(std::string_view version);
 // True only for the PC version "V300" with a radio version V300, V200 or V100.
 bool CheckVersion(std::string_view pcVersion, std::string_view radioVersion);
 // 1 when the flag is not 0, else 0.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "comm/frame_trace.h"
 #include "comm/frames.h"
 #include "comm/identity.h"
 #include "comm/image_parse.h"

@@ -1,8 +1,19 @@
 #include "data/model_record.h"
 
 #include "data/band_table.h"
+#include "data/fixed_text.h"
 
 namespace tmk {
+
+std::string GetModelName(std::string_view code) {
+    std::string c = TrimNullStr(code);
+    return c == "RN572" ? "TMK27P" : c;
+}
+
+std::string GetVersion(std::string_view version) {
+    std::string v = TrimNullStr(version);
+    return v == "V200" ? "V100" : v;
+}
 
 void SetModelFromFile(Document& doc, const ModelRec& model) {
     std::string_view code = model.ModelCode.view();

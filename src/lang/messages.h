@@ -1,5 +1,5 @@
 #pragma once
-// The message table and the shared button and title texts.
+// The message table and the shared button, title and list texts.
 #include "lang/lang_text.h"
 
 namespace tmk::msg {
@@ -47,3 +47,11 @@ inline std::string SettingsNotKeptText(Language lang, const std::string& folder)
 inline constexpr LangText gMsgFreOutOfRange{"Frequency is out of range.", "频率超出范围。"};
 
 }  // namespace tmk::msg
+
+namespace tmk {
+
+// "Off": the first item of the lists that can be switched off, in the function
+// setup, the DTMF editor and in the channel windows' duplex lists.
+inline constexpr LangText gCapOff{"Off", "关"};
+
+}  // namespace tmk

@@ -1,13 +1,15 @@
 #pragma once
-// What the session engine needs of the platform: the serial line, two
-// one-shot timers, and an optional frame trace. The Qt versions live in
-// comm/qt; tests use fakes on a virtual clock.
+// What the session engines of both programs need of the platform: the
+// serial line and one-shot timers. The Qt versions live in serial/qt; tests
+// use fakes on a virtual clock.
 #include <cstdint>
 #include <functional>
-
-#include "comm/frames.h"
+#include <vector>
 
 namespace tmk {
+
+// Bytes as the line carries them.
+using LinkBytes = std::vector<uint8_t>;
 
 // The serial line settings of a session: 9600 baud, no parity, 8 data bits,
 // the configured stop bits and handshaking.
@@ -19,7 +21,7 @@ struct PortSettings {
 
 class SerialLink {
 public:
-    using Receiver = std::function<void(const frames::Bytes&)>;
+    using Receiver = std::function<void(const LinkBytes&)>;
     virtual ~SerialLink() = default;
 
     // Opens the port; false when it could not be opened (the port is closed then).
@@ -31,12 +33,12 @@ public:
     virtual void setReceiveThreshold(int bytes) = 0;
     // Drops the buffered input (and output not yet sent).
     virtual void discardBuffers() = 0;
-    virtual void write(const frames::Bytes& frame) = 0;
+    virtual void write(const LinkBytes& frame) = 0;
 
     void setReceiver(Receiver r) { receiver_ = std::move(r); }
 
 protected:
-    void deliver(const frames::Bytes& bytes) {
+    void deliver(const LinkBytes& bytes) {
         if (receiver_) receiver_(bytes);
     }
 
@@ -62,17 +64,5 @@ protected:
 private:
     std::function<void()> handler_;
 };
-
-// Sees every frame sent and every reply taken, with the programming password
-// already blanked out.
-class FrameTrace {
-public:
-    virtual ~FrameTrace() = default;
-    virtual void frame(bool sent, const frames::Bytes& bytes) = 0;
-};
-
-// The frame with the bytes of radio memory 0x1A4C-0x1A4F that it carries (a
-// password reply, a data block of the information area) replaced by 0x2A ("*").
-frames::Bytes RedactPassWord(const frames::Bytes& frame);
 
 }  // namespace tmk

@@ -1,13 +1,9 @@
 #pragma once
 // Texts of the function-setup and key-setting windows in both languages,
-// the value names of their lists, and the shared "Off".
-#include "lang/lang_text.h"
+// and the value names of their lists.
+#include "lang/messages.h"
 
 namespace tmk {
-
-// "Off": the first item of the lists that can be switched off, here, in the
-// DTMF editor and in the channel windows' duplex lists.
-inline constexpr LangText gCapOff{"Off", "关"};
 
 // ---------------------------------------------------------- FrmOptFeatures
 inline constexpr LangText gCapOptFeatTitle{"Function Setup", "功能设定"};

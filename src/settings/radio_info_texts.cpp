@@ -1,6 +1,6 @@
 #include "settings/radio_info_texts.h"
 
-#include "comm/identity.h"
+#include "data/model_record.h"
 #include "data/band_table.h"
 #include "data/fixed_text.h"
 #include "data/list_helpers.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "comm/identity.h"
+#include "data/model_record.h"
 #include "data/list_helpers.h"
 #include "setuptool/setup_texts.h"
 

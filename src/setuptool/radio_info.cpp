@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <span>
 
-#include "comm/identity.h"
 
 namespace tmk::setuptool {
 

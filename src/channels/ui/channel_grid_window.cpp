@@ -23,7 +23,7 @@
 #include "data/channel_lookup.h"
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
-#include "settings/opt_feat_captions.h"
+#include "lang/messages.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk {

@@ -62,7 +62,7 @@ void QtSerialLink::discardBuffers() {
     if (port_.isOpen()) port_.clear(QSerialPort::Input);
 }
 
-void QtSerialLink::write(const frames::Bytes& frame) {
+void QtSerialLink::write(const LinkBytes& frame) {
     if (!port_.isOpen()) return;
     const qint64 n = port_.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
     if (n > 0) written_ += n;
@@ -74,7 +74,7 @@ void QtSerialLink::onReadyRead() {
     read_ += in.size();
     buffer_.append(in);
     if (threshold_ <= 0 || buffer_.size() < threshold_) return;
-    const frames::Bytes all(buffer_.begin(), buffer_.end());
+    const LinkBytes all(buffer_.begin(), buffer_.end());
     buffer_.clear();
     deliver(all);  // may open a modal window; more input then waits in buffer_
 }

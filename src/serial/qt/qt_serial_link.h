@@ -24,7 +24,7 @@ public:
     bool isOpen() const override;
     void setReceiveThreshold(int bytes) override;
     void discardBuffers() override;
-    void write(const frames::Bytes& frame) override;
+    void write(const LinkBytes& frame) override;
 
     // Bytes written to and read from the line since the port was last opened.
     int64_t bytesWritten() const { return written_; }
