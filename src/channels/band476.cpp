@@ -5,8 +5,6 @@
 
 namespace tmk {
 
-bool IsBand476(const Document& doc) { return doc.gBandStr == kBand476; }
-
 void AddBand476Plan(ChannelContext& ctx) {
     for (const Band476Channel& ch : kBand476Plan) {
         if (FindChIndex(ctx.doc.gRadioData, ch.No) == 0) AddCh(ctx, ch.No, FreText(ch.RxFre10Hz));

@@ -15,16 +15,6 @@ namespace {
 constexpr int64_t kMaxMilliHz = 1'000'000'000'000'000'000LL;
 constexpr int kMilliHzDecimals = 9;
 
-// Divides by a power of ten with halves going to the even quotient.
-int64_t DivRoundHalfEven(int64_t value, int64_t divisor) {
-    const bool negative = value < 0;
-    const int64_t mag = negative ? -value : value;
-    int64_t q = mag / divisor;
-    const int64_t r = mag % divisor;
-    if (r * 2 > divisor || (r * 2 == divisor && (q % 2) == 1)) ++q;
-    return negative ? -q : q;
-}
-
 // The band edges are held as MHz in a double; they are taken to 10 Hz units
 // once, halves to even.
 int64_t BandEdge10Hz(double mhz) { return static_cast<int64_t>(RoundHalfEven(mhz * 100000.0)); }

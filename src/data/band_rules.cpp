@@ -5,23 +5,25 @@
 
 namespace tmk {
 
+bool IsBand476(const Document& doc) { return doc.gBandStr == kBand476; }
+
 void Apply476BandRules(RadioDataRec& data) {
     const int count = ValidCHCount(data);
     for (int i = 0; i < count; ++i) {
         CHInfoRec& ch = data.CH[static_cast<std::size_t>(i)];
-        ch.Offset = "000.75000";
-        if (ch.No == 22 || ch.No == 23) {
+        ch.Offset = kBand476Offset;
+        if (Band476IsTxInhibited(ch.No)) {
             ch.TxInhibit = 1;
             ch.Spacing = 1;
         } else {
             ch.Spacing = 0;
         }
-        if ((ch.No >= 9 && ch.No <= 40) || (ch.No >= 49 && ch.No <= 80)) ch.Duplex = 0;
+        if (ch.No >= 1 && ch.No <= kBand476Channels && !Band476HasDuplex(ch.No)) ch.Duplex = 0;
     }
 }
 
 void Apply476BandRules(Document& doc) {
-    if (doc.gBandStr != kBand476) return;
+    if (!IsBand476(doc)) return;
     Apply476BandRules(doc.gRadioData);
 }
 

@@ -39,7 +39,8 @@ bool SplitDecimal(std::string_view s, bool& negative, std::string_view& whole,
     return i == s.size() && (!whole.empty() || !frac.empty());
 }
 
-// Integer division rounding a half to the even neighbour (den > 0).
+}  // namespace
+
 int64_t DivRoundHalfEven(int64_t num, int64_t den) {
     int64_t q = num / den;
     int64_t r = num % den;
@@ -48,8 +49,6 @@ int64_t DivRoundHalfEven(int64_t num, int64_t den) {
     if (2 * r > den || (2 * r == den && (q % 2 != 0))) q += neg ? -1 : 1;
     return q;
 }
-
-}  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
     const std::string_view s = TrimBlanks(text);

@@ -20,6 +20,9 @@ double LeadingNumber(std::string_view text);
 
 // Rounds to the nearest integer, a half to the even neighbour.
 double RoundHalfEven(double value);
+// Integer division rounding a half to the even neighbour (den > 0), the
+// same way for both signs.
+int64_t DivRoundHalfEven(int64_t num, int64_t den);
 
 // The value with exactly `decimals` decimals and at least one integer digit
 // ("#0.00000" is FormatDecimal(v, 5), "#0.00" is FormatDecimal(v, 2)).

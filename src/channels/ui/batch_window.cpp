@@ -19,6 +19,7 @@
 #include "channels/tone_list.h"
 #include "platform/number_text.h"
 #include "platform/qt/window_fit.h"
+#include "platform/twips.h"
 #include "channels/channel_captions.h"
 #include "widgets/widget_helpers.h"
 
@@ -26,7 +27,6 @@ namespace tmk {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kRowHeight = 300;     // text boxes and lists, twips
 constexpr int kOptionHeight = 255;  // options and check boxes, twips
 constexpr int kInputX = 2040;
@@ -35,10 +35,8 @@ constexpr int kRightX = 7080;
 constexpr int kRightWidth = 2175;
 
 void Place(QWidget* w, int x, int y, int width, int height) {
-    w->setGeometry(x / kTwipsPerPixel, y / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+    w->setGeometry(Twips(x), Twips(y), Twips(width), Twips(height));
 }
-
-int LeftTwips(const QWidget* w) { return w->x() * kTwipsPerPixel; }
 
 template <typename T>
 T* Named(QWidget* parent, const QString& name) {
@@ -71,7 +69,7 @@ BatchWindow::BatchWindow(Document& doc, Language language, BatchFunRec& gBatchFu
     QFont font("Arial");
     font.setPointSize(9);
     setFont(font);
-    setFixedSize(9615 / kTwipsPerPixel, 7650 / kTwipsPerPixel);
+    setFixedSize(Twips(9615), Twips(7650));
     buildControls();
     connectControls();
     EnterMovesFocus(this);
@@ -376,8 +374,7 @@ void BatchWindow::ChangShowByLanguage() {
                                               {4, Text2[5]}, {5, Combo1[1]}, {6, Text2[6]}, {7, Text2[9]}};
     for (const auto& [i, input] : pairs) {
         Label4[i]->adjustSize();
-        const int left = LeftTwips(input) - Label4[i]->width() * kTwipsPerPixel - 100;
-        Label4[i]->move(left / kTwipsPerPixel, Label4[i]->y());
+        Label4[i]->move(input->x() - Label4[i]->width() - Twips(100), Label4[i]->y());
     }
 }
 

@@ -20,6 +20,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <vector>
+
 #include "platform/prompter.h"
 #include "platform/settings_store.h"
 #include "shell/main_view.h"
@@ -122,8 +125,8 @@ void MainWindow::buildMenus() {
         actions_[static_cast<int>(item)] = m->menuAction();
         return m;
     };
-    const M sep = M::mnuFile;  // marks a separator in the lists below
-    const std::pair<M, std::vector<M>> layout[] = {
+    const std::nullopt_t sep = std::nullopt;  // a separator in the lists below
+    const std::pair<M, std::vector<std::optional<M>>> layout[] = {
         {M::mnuFile, {M::mnuFileNew, M::mnuFileOpen, M::mnuFileSave, M::mnuFileSaveAs, sep,
                       M::mnuFileExit}},
         {M::mnuModel, {M::mnuModelInfo}},
@@ -138,11 +141,11 @@ void MainWindow::buildMenus() {
     };
     for (const auto& [top, items] : layout) {
         QMenu* menu = makeMenu(top);
-        for (M item : items) {
-            if (item == sep)
+        for (const std::optional<M>& item : items) {
+            if (!item)
                 menu->addSeparator();
             else
-                menu->addAction(makeAction(item));
+                menu->addAction(makeAction(*item));
         }
     }
     action(M::mnuFileNew)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -337,6 +340,7 @@ void MainWindow::Change_Language() {
 }
 
 void MainWindow::LoadTree() {
+    ++treeLoads_;
     const Language lang = state_.gLanguage;
     tree_->clear();
     auto* root = new QTreeWidgetItem(tree_, {panelTitle_->text()});
@@ -371,9 +375,10 @@ void MainWindow::LoadNewDoc(bool /*isNew*/) {
     CloseCurAllWindows();
     ChangShowByLanguage();
     documents_.NewData(state_, prompter_);
+    const int treeLoads = treeLoads_;
     ShowChildForm(kFrmCommChInfo);
-    LoadTree();
-    ChangShowByLanguage();
+    if (treeLoads_ == treeLoads) LoadTree();  // the channel grid's load builds it otherwise
+    SetMainCaption();
     cascade();
 }
 

@@ -136,6 +136,7 @@ private:
     QSplitter* splitter_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     QLabel* panels_[5] = {};
+    int treeLoads_ = 0;  // counts LoadTree runs, so that a new document builds the tree once
 };
 
 }  // namespace tmk
