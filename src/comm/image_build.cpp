@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "data/fixed_text.h"
+#include "data/model_record.h"
 #include "platform/number_text.h"
 
 namespace tmk {
@@ -167,6 +168,11 @@ void BuildRadioImage(const RadioDataRec& data, RadioImage& img) {
     EncodeKeyAssign(data.KeyAssign, img);
     EncodeOptFeat(data.OptFeat, img);
     EncodeRadioFM(data.FM, img);
+}
+
+void BuildRadioImage(Document& doc, RadioImage& img) {
+    StoreModelRecord(doc, doc.gRadioData.Model);
+    BuildRadioImage(doc.gRadioData, img);
 }
 
 }  // namespace tmk

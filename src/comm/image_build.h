@@ -3,15 +3,18 @@
 #include <string_view>
 
 #include "comm/radio_image.h"
+#include "data/document.h"
 #include "data/radio_data.h"
 
 namespace tmk {
 
-// Writes the whole of the record that the image carries into the image,
-// which the caller has cleared. The record's Model part must already hold
-// the program's current model and band (the write stores them first).
-// Channels whose number lies outside 1-128 are skipped: a record is checked
-// with ValidateForWrite before it is built.
+// The image of a write: stores the program's current model and band into
+// the working record's Model part (as EncodeModel does), then writes the
+// whole of the record that the image carries into the image, which the
+// caller has cleared. Channels whose number lies outside 1-128 are skipped:
+// a record is checked with ValidateForWrite before it is built.
+void BuildRadioImage(Document& doc, RadioImage& image);
+// The same for a record as it is, its Model part included (tools and tests).
 void BuildRadioImage(const RadioDataRec& data, RadioImage& image);
 
 void EncodeChannel(const CHInfoRec& ch, RadioImage& image);

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "comm/image_build.h"
 #include "comm/password.h"
-#include "comm/write_check.h"
 #include "data/band_rules.h"
 #include "data/band_table.h"
 #include "data/model_record.h"
@@ -48,47 +46,20 @@ RadioSession::~RadioSession() {
 
 // ------------------------------------------------------------------ commands
 
-// Steps shared by the read and the write command: the operation set, the
-// port opened once as a test and closed again, the question, the image cleared.
-bool RadioSession::PrepareSession(int16_t type, const LangText& question) {
-    st_.gCommType = type;
+bool RadioSession::TestPort(int16_t commType) {
+    st_.gCommType = commType;
     step() = 0;
     if (!OpenCommSession()) {
         st_.gCommType = kCommIdle;
         return false;
     }
     if (link_.isOpen()) link_.close();
-    if (askModal(question(lang()), PromptButtons::OKCancel, PromptIcon::Question) != PromptAnswer::OK) {
-        st_.gCommType = kCommIdle;
-        return false;
-    }
-    ClearRadioImage(image_);
     return true;
 }
 
-void RadioSession::BeginRead() {
-    Abort();
-    ctx_.host.closeAllChildWindows();
-    if (!PrepareSession(kCommRead, msg::gMsgReadAsk)) return;
-    ctx_.host.runProgressWindow(kCommRead);
-}
+void RadioSession::CancelCommand() { st_.gCommType = kCommIdle; }
 
-void RadioSession::BeginWrite() {
-    Abort();
-    const RadioDataRec& data = ctx_.doc.gRadioData;
-    if (data.CHCount < 1) {
-        askModal(msg::gMsgNoChannel(lang()), PromptButtons::OK, PromptIcon::None);
-        return;
-    }
-    if (const auto problem = ValidateForWrite(data)) {
-        askModal(WriteProblemMessage(*problem, lang()), PromptButtons::OK, PromptIcon::Warning);
-        return;
-    }
-    if (!PrepareSession(kCommWrite, msg::gMsgWriteAsk)) return;
-    StoreModelRecord(ctx_.doc, ctx_.doc.gRadioData.Model);
-    BuildRadioImage(ctx_.doc.gRadioData, image_);
-    ctx_.host.runProgressWindow(kCommWrite);
-}
+void RadioSession::RunProgress() { ctx_.host.runProgressWindow(st_.gCommType); }
 
 void RadioSession::BeginInfoRead() {
     Abort();

@@ -65,14 +65,16 @@ public:
     RadioSession(const RadioSession&) = delete;
     RadioSession& operator=(const RadioSession&) = delete;
 
-    // ---- the commands that start a session
-    // Read from Radio: closes the child windows, tests the port, asks, clears
-    // the image and runs the progress window.
-    void BeginRead();
-    // Write to Radio (after the editors committed): refuses a table without
-    // channels or a damaged record, tests the port, asks, builds the image
-    // and runs the progress window.
-    void BeginWrite();
+    // ---- what the radio commands start a session with
+    // The port test of Read and Write: the operation is set and the port
+    // opened once and closed again. False when it could not be opened (the
+    // session stays idle).
+    bool TestPort(int16_t commType);
+    // The command stopped after the port test (the user cancelled): idle again.
+    void CancelCommand();
+    // Runs the tested read or write in the progress window; the command has
+    // cleared (read) or built (write) the image first.
+    void RunProgress();
     // Local Message: the information read, with the port left open.
     void BeginInfoRead();
     // Ends a running session as failed, without a message (a new session or
@@ -100,7 +102,9 @@ public:
     void LinkTimer_Timer();
     void WaitTimer_Timer();
 
-    // ---- state, for the windows and for tests
+    // ---- state, for the commands, the windows and tests
+    const SessionContext& context() const { return ctx_; }
+    Language lang() const { return ctx_.language ? ctx_.language() : Language::English; }
     const CommState& state() const { return st_; }
     RadioImage& gRadioImage() { return image_; }
     const RadioIdentity& identity() const { return identity_; }
@@ -108,9 +112,7 @@ public:
 
 private:
     CommSettings settings() const { return ctx_.settings ? ctx_.settings() : CommSettings{}; }
-    Language lang() const { return ctx_.language ? ctx_.language() : Language::English; }
     int16_t& step();
-    bool PrepareSession(int16_t type, const LangText& question);
     frames::ReplyContext replyContext() const;
     bool expects(frames::ReplyKind kind) const;
     void send(const frames::Bytes& frame, Timer& timer, int ms);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shell/radio/radio_steps.h"
 #include "comm/image_build.h"
 #include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
@@ -106,7 +107,7 @@ TEST_F(EndToEnd, FullReadCountsItsBytesAndFillsTheImage) {
     const std::string dumpPath = settingsDir / "dump.bin";
     Radiosim sim(settingsDir, {"--dump", QString::fromStdString(dumpPath)});
     ASSERT_FALSE(sim.pty().empty());
-    session->BeginRead();
+    ReadFromRadio(*session);
     ASSERT_TRUE(runSession());
     EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
     EXPECT_EQ(wireBytes(), 7797);
@@ -120,7 +121,7 @@ TEST_F(EndToEnd, FullWriteLeavesTheRadioHoldingTheBuiltImage) {
     const std::string dumpPath = settingsDir / "dump.bin";
     Radiosim sim(settingsDir, {"--dump", QString::fromStdString(dumpPath), "--band", "2"});
     ASSERT_FALSE(sim.pty().empty());
-    session->BeginWrite();
+    WriteToRadio(*session);
     ASSERT_TRUE(runSession());
     EXPECT_EQ(prompter.texts().back(), "Write Data Completed.");
     EXPECT_EQ(wireBytes(), 8768);
@@ -154,7 +155,7 @@ TEST_F(EndToEnd, PassWordEnteredInTheMiddleRestartsTheRead) {
     Radiosim sim(settingsDir, {"--password", "Ab12"});
     ASSERT_FALSE(sim.pty().empty());
     host.passwordEntries = {std::string("Ab12")};
-    session->BeginRead();
+    ReadFromRadio(*session);
     ASSERT_TRUE(runSession());
     EXPECT_EQ(host.passwordWindows, 1);
     EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
@@ -165,7 +166,7 @@ TEST_F(EndToEnd, PortThatIsNotThereIsReportedAndNeverOpen) {
     settings.gComPort = 7;  // no link and no /dev/ttyS6 stand-in
     fs::create_directories(settingsDir / "ports");
     fs::create_symlink(settingsDir / "nothing", settingsDir / "ports/COM7");
-    session->BeginRead();
+    ReadFromRadio(*session);
     EXPECT_FALSE(session->running());
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Cannot Open Communication Port."});
     EXPECT_FALSE(link->isOpen());
@@ -196,7 +197,7 @@ TEST_F(EndToEnd, FaultMatrix) {
         prompter.log.clear();
         prompter.answers = {PromptAnswer::OK, PromptAnswer::Cancel};
         const RadioDataRec before = doc.gRadioData;
-        session->BeginRead();
+        ReadFromRadio(*session);
         ASSERT_TRUE(runSession(15000)) << c.args.join(' ').toStdString();
         const auto t = prompter.texts();
         EXPECT_EQ(t.back() == "Read Data Completed.", c.completes) << c.args.join(' ').toStdString();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/radio/radio_steps.h"
 #include "comm/image_build.h"
 #include "comm/image_map.h"
 #include "session_harness.h"
@@ -104,7 +105,7 @@ TEST_F(SessionTest, FullReadFillsTheImageAndReplacesTheDocument) {
     radio.memory[0x19F5] = 0x5A;  // read, never written
     radio.identity.band = 1;
 
-    session->BeginRead();
+    ReadFromRadio(*session);
     ASSERT_TRUE(run());
     EXPECT_EQ(texts(), (std::vector<std::string>{"Read data from radio.\r\nDo you wish continue?", "Read Data Completed."}));
     EXPECT_TRUE(std::equal(radio.memory.begin(), radio.memory.begin() + 0x1A00, session->gRadioImage().begin()));
@@ -135,7 +136,7 @@ TEST_F(SessionTest, FullReadFillsTheImageAndReplacesTheDocument) {
 TEST_F(SessionTest, FullWriteSendsTheBuiltImageWithTheDocumentsBand) {
     doc.gBandStr = "136 - 174 MHz";
     radio.identity.band = 4;
-    session->BeginWrite();
+    WriteToRadio(*session);
     ASSERT_TRUE(run());
     EXPECT_EQ(texts().back(), "Write Data Completed.");
     EXPECT_EQ(link.bytesOut + link.bytesIn, 8768);
@@ -191,7 +192,7 @@ TEST_F(SessionTest, LinkWordRepeatsEvery50msThenAsks) {
     radio.faults.silentAt = 1;
     radio.faults.silentUntil = 4;
     prompter.answers = {PromptAnswer::OK, PromptAnswer::OK};  // read question, then Retry
-    session->BeginRead();
+    ReadFromRadio(*session);
     ASSERT_TRUE(run());
     std::vector<int64_t> programTimes;
     for (const auto& [t, f] : link.written)
@@ -211,7 +212,7 @@ TEST_F(SessionTest, SingleLinkWordAsksAfter50ms) {
     radio.faults.silentAt = -1;
     prompter.answers = {PromptAnswer::OK, PromptAnswer::Cancel};
     const RadioDataRec before = doc.gRadioData;
-    session->BeginRead();
+    ReadFromRadio(*session);
     ASSERT_TRUE(run());
     EXPECT_EQ(clock.now(), 50);
     EXPECT_EQ(texts().size(), 2u);
@@ -224,7 +225,7 @@ TEST_F(SessionTest, SingleLinkWordAsksAfter50ms) {
 TEST_F(SessionTest, LateAnswerAsksAndRetryStartsOverAtZero) {
     radio.faults.lateAt = 40;   // a block request in the middle of the write
     radio.faults.lateMs = 350;
-    session->BeginWrite();
+    WriteToRadio(*session);
     ASSERT_TRUE(run());
     const auto t = texts();
     ASSERT_GE(t.size(), 3u);
@@ -242,7 +243,7 @@ TEST_F(SessionTest, LateAnswerAsksAndRetryStartsOverAtZero) {
 
 TEST_F(SessionTest, RetryOpensAPortThatWentAway) {
     link.dropAfterWrites = 30;
-    session->BeginRead();
+    ReadFromRadio(*session);
     ASSERT_TRUE(run());
     const auto t = texts();
     ASSERT_EQ(t.size(), 3u);
@@ -253,7 +254,7 @@ TEST_F(SessionTest, RetryOpensAPortThatWentAway) {
 
 TEST_F(SessionTest, UnansweredEndCommandCompletes) {
     radio.faults.noEndAck = true;
-    session->BeginWrite();
+    WriteToRadio(*session);
     ASSERT_TRUE(run());
     const auto t = texts();
     EXPECT_EQ(t.back(), "Write Data Completed.");
@@ -273,7 +274,7 @@ TEST_F(SessionTest, InformationReadWithoutAnswerHasOnlyOK) {
 
 TEST_F(SessionTest, PortThatDoesNotOpenIsReportedOnce) {
     link.failOpen = true;
-    session->BeginWrite();
+    WriteToRadio(*session);
     EXPECT_FALSE(session->running());
     ASSERT_EQ(texts(), std::vector<std::string>{"Cannot Open Communication Port."});
     EXPECT_EQ(prompter.log[0].icon, PromptIcon::Critical);
@@ -283,11 +284,11 @@ TEST_F(SessionTest, PortThatDoesNotOpenIsReportedOnce) {
 
 TEST_F(SessionTest, WriteRefusesAnEmptyTableAndADamagedRecord) {
     doc.gRadioData.CHCount = 0;
-    session->BeginWrite();
+    WriteToRadio(*session);
     EXPECT_EQ(texts().back(), "Only when it at least has data of one channel,  can it be writed.");
     doc.gRadioData.CHCount = 3;
     doc.gRadioData.CH[2].No = 200;
-    session->BeginWrite();
+    WriteToRadio(*session);
     EXPECT_EQ(texts().back(), "Channel 200, field No: cannot be written to the radio. Please correct it first.");
     EXPECT_EQ(link.opens, 0);
 }
@@ -307,7 +308,7 @@ TEST_F(SessionTest, IdentityRefusalEndsBeforeAnyBlock) {
         radio.identity.band = c.band;
         prompter.log.clear();
         link.written.clear();
-        session->BeginWrite();
+        WriteToRadio(*session);
         ASSERT_TRUE(run());
         EXPECT_EQ(texts().back(), c.message);
         EXPECT_EQ(countWritten('W'), 0) << c.model;
@@ -339,7 +340,7 @@ TEST_F(SessionTest, PassWordTable) {
         host.passwordWindows = 0;
         prompter.log.clear();
         trace.frames.clear();
-        session->BeginRead();
+        ReadFromRadio(*session);
         ASSERT_TRUE(run());
         EXPECT_EQ(host.passwordWindows, c.windows) << c.radioPw << "/" << c.typedBefore;
         EXPECT_EQ(texts().back(), c.completes ? "Read Data Completed." : "PassWord Failure!");
@@ -358,7 +359,7 @@ TEST_F(SessionTest, PassWordTable) {
 TEST_F(SessionTest, FactoryModeTestDataReadAndWrite) {
     doc.gTestMode = true;
     for (int i = 0; i < 16; ++i) radio.testData[i] = static_cast<uint8_t>(0xA0 + i);
-    session->BeginRead();
+    ReadFromRadio(*session);
     ASSERT_TRUE(run());
     EXPECT_EQ(texts().back(), "Read Data Completed.");
     const auto& acc = radio.accesses();
@@ -371,7 +372,7 @@ TEST_F(SessionTest, FactoryModeTestDataReadAndWrite) {
     radio.clearAccesses();
     doc.gRadioData.CHCount = 1;
     for (int i = 0; i < 16; ++i) doc.gTestData[i] = static_cast<uint8_t>(i);
-    session->BeginWrite();
+    WriteToRadio(*session);
     ASSERT_TRUE(run());
     EXPECT_EQ(texts().back(), "Write Data Completed.");
     ASSERT_GE(radio.accesses().size(), 3u);
@@ -410,7 +411,7 @@ TEST_F(SessionTest, FaultMatrix) {
                 const RadioDataRec before = doc.gRadioData;
                 const std::string name = std::string(names[fault]) + " at " + std::to_string(at) + " op " +
                                          std::to_string(op);
-                op == 1 ? session->BeginRead() : session->BeginWrite();
+                op == 1 ? ReadFromRadio(*session) : WriteToRadio(*session);
                 ASSERT_TRUE(run(20000)) << name;
                 EXPECT_FALSE(link.isOpen()) << name;
                 const auto t = texts();

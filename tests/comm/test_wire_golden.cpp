@@ -7,6 +7,7 @@
 
 #include <deque>
 
+#include "shell/radio/radio_steps.h"
 #include "comm/session.h"
 #include "support/scripted_prompter.h"
 
@@ -176,7 +177,7 @@ protected:
 };
 
 TEST_F(WireGolden, FullRead) {
-    session->BeginRead();
+    ReadFromRadio(*session);
     run();
     std::vector<Sent> expected{kProgram, kIdentRequest, kAck, ReadReq(0x1A40, 64), kAck};
     for (int addr = 0x0000; addr <= 0x19C0; addr += 0x40) {
@@ -192,7 +193,7 @@ TEST_F(WireGolden, FullRead) {
 }
 
 TEST_F(WireGolden, FullWrite) {
-    session->BeginWrite();
+    WriteToRadio(*session);
     run();
     ASSERT_EQ(radio.sent.size(), 5u + 415u + 1u);
     std::vector<Sent> opening{kProgram, kIdentRequest, kAck, ReadReq(0x1A40, 16), kAck};
@@ -239,7 +240,7 @@ TEST_F(WireGolden, FactoryModeTestDataFrames) {
     doc.gTestMode = true;
     const RadioDataRec writable = doc.gRadioData;
     for (int i = 0; i < 16; ++i) radio.memory[0x1C10 + i] = static_cast<uint8_t>(0xC0 + i);
-    session->BeginRead();
+    ReadFromRadio(*session);
     run();
     ASSERT_GE(radio.sent.size(), 9u);
     EXPECT_EQ(radio.sent[5], ReadReq(0x1C10, 64));
@@ -250,7 +251,7 @@ TEST_F(WireGolden, FactoryModeTestDataFrames) {
     radio.sent.clear();
     doc.gRadioData = writable;  // the read replaced it with whatever the pattern memory holds
     for (int i = 0; i < 16; ++i) doc.gTestData[i] = static_cast<uint8_t>(0x10 + i);
-    session->BeginWrite();
+    WriteToRadio(*session);
     run();
     ASSERT_GE(radio.sent.size(), 7u);
     EXPECT_EQ(radio.sent[5], (Sent{{0x57, 0x1C, 0x10, 0x10, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18,

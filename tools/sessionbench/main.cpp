@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "shell/radio/radio_steps.h"
 #include "serial/qt/qt_serial_link.h"
 #include "serial/qt/qt_timer.h"
 #include "comm/session.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (doRead) {
-        if (!run("read", [&] { session.BeginRead(); }, "Read Data Completed.")) status = 1;
+        if (!run("read", [&] { ReadFromRadio(session); }, "Read Data Completed.")) status = 1;
         else if (!imagePath.empty()) {
             std::ofstream out(imagePath, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(session.gRadioImage().data()),
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
             std::cerr << "sessionbench: --write-only needs --write-dat\n";
             return 2;
         }
-        if (!run("write", [&] { session.BeginWrite(); }, "Write Data Completed.")) status = 1;
+        if (!run("write", [&] { WriteToRadio(session); }, "Write Data Completed.")) status = 1;
     }
     return status;
 }

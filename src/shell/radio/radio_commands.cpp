@@ -7,6 +7,7 @@
 #include "comm/ui/progress_window.h"
 #include "settings/ui/radio_info_view.h"
 #include "comm/test_data.h"
+#include "shell/radio/radio_steps.h"
 #include "shell/main_view.h"
 
 namespace tmk {
@@ -63,7 +64,7 @@ QWidget* RadioCommands::createChannelGrid(MainWindow& m) {
 // ---------------------------------------------------------------- commands
 
 void RadioCommands::mnuReadFromRadio_Click() {
-    session_.BeginRead();
+    ReadFromRadio(session_);
 }
 
 void RadioCommands::mnuWriteToRadio_Click() {
@@ -75,7 +76,7 @@ void RadioCommands::mnuWriteToRadio_Click() {
 
 void RadioCommands::WaitSaveDataTimer_Timer() {
     waitSaveDataTimer_.stop();
-    session_.BeginWrite();
+    WriteToRadio(session_);
 }
 
 void RadioCommands::mnuEMG_Click() {
