@@ -189,6 +189,7 @@ TEST_F(Installed, TheDebianPackageHoldsTheSameFiles) {
     ASSERT_EQ(RunCommand("dpkg-deb", {"--field", QString::fromStdString(deb), "Package", "Depends"}, &control), 0);
     EXPECT_TRUE(control.startsWith("Package: tmk27p\n")) << control.toStdString();
     EXPECT_TRUE(control.contains("libqt6serialport6")) << control.toStdString();
+    EXPECT_TRUE(control.contains("qt6-qpa-plugins")) << control.toStdString();
 }
 
 }  // namespace
