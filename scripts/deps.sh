@@ -9,6 +9,7 @@ PACKAGES=(
   libsodium-dev
   fonts-liberation fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n
   locales
+  dpkg-dev file                      # the Debian package: cpack -G DEB
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -28,6 +28,9 @@ struct Faults {
     int garbageAt = 0;     // the reply's bytes replaced by noise of the same length
     int extraAt = 0;       // three more bytes after the reply
     int closeAt = 0;       // the line goes dead after this frame (the tool closes it)
+    int stallAt = 0;       // after answering this frame the radio takes nothing more from the line
+    int xoffAt = 0;        // XOFF (0x13) after the reply to this frame: a line with XON/XOFF holds the PC's output
+    int xonMs = 0;         // XON (0x11) this long after that XOFF (0: never)
     int chunk = 0;         // replies split into pieces of this many bytes (0: whole)
     int chunkGapMs = 2;    // pause between the pieces
     bool noEndAck = false; // the end command is not acknowledged
@@ -67,6 +70,7 @@ public:
 
     int framesReceived() const { return frames_; }
     bool dead() const { return dead_; }          // closeAt reached
+    bool stalled() const { return stalled_; }    // stallAt reached: nothing more is read
     int sessionsEnded() const { return ended_; }  // end commands received
     // Addresses and lengths of the block requests and writes, in order.
     struct Access { char kind; int addr; int len; };
@@ -92,6 +96,7 @@ private:
     int frames_ = 0;
     int ended_ = 0;
     bool dead_ = false;
+    bool stalled_ = false;
     uint32_t noise_ = 12345;
     std::vector<Access> accesses_;
 };
