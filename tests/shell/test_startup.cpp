@@ -9,6 +9,7 @@
 #include "shell/lang/lang_file.h"
 #include "shell/startup.h"
 #include "support/temp_folder.h"
+#include "support/test_process.h"
 
 namespace tmk::test {
 namespace {
@@ -130,8 +131,7 @@ TEST(LangText, ReadsTheCurrentLanguageFile) {
 }
 
 TEST(LangText, ShippedFilesHoldTheBatchEditorTexts) {
-    const char* share = std::getenv("TMK_SHARE_DIR");
-    const Folders folders(share ? share : TMK_TEST_SHARE_DIR, "");
+    const Folders folders(test::ShareDir(), "");
     EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
     EXPECT_EQ(GetLangText(folders, "english.ini", 29000), "Batch Channel Edit");
     for (int32_t n : {15030, 15040, 15042, 15044, 15046, 29005, 29007, 29008, 29099}) {

@@ -35,6 +35,7 @@
 #include "../shell/shell_fakes.h"
 #include "support/radiosim_process.h"
 #include "support/temp_folder.h"
+#include "support/test_process.h"
 
 namespace tmk {
 namespace {
@@ -144,7 +145,7 @@ private:
 class RadioCommandsTest : public ::testing::Test {
 protected:
     test::TempFolder settingsDir;
-    Folders folders{TMK_TEST_SHARE_DIR, settingsDir.path()};
+    Folders folders{test::ShareDir(), settingsDir.path()};
     AppState state;
     test::ScriptedPrompter prompter;
     test::FakeFileDialogs dialogs;
