@@ -160,6 +160,9 @@ void MainWindow::buildToolbar() {
     toolbar_ = addToolBar(QString());
     toolbar_->setObjectName("tbToolBar");
     toolbar_->setMovable(false);
+    // The window has no context menu of its own: none over the toolbar or the
+    // menu bar (where one would hide the toolbar behind View > Toolbar's back).
+    setContextMenuPolicy(Qt::PreventContextMenu);
     for (const ToolButton& b : kToolButtons) {
         if (!b.key) {
             toolbar_->addSeparator();
@@ -346,16 +349,6 @@ void MainWindow::LoadTree() {
         child->setData(0, kNodeKeyRole, QString::fromLatin1(n.key));
     }
     root->setExpanded(true);
-    // The panel is as wide as its longest node, so that no text is cut.
-    int textWidth = tree_->fontMetrics().horizontalAdvance(root->text(0));
-    for (int i = 0; i < root->childCount(); ++i)
-        textWidth = std::max(textWidth, tree_->fontMetrics().horizontalAdvance(root->child(i)->text(0)) +
-                                            tree_->indentation());
-    const int need = textWidth + tree_->indentation() + 2 * tree_->frameWidth() +
-                     panel_->contentsMargins().left() + panel_->contentsMargins().right() + 16;
-    const QList<int> sizes = splitter_->sizes();
-    if (sizes.size() == 2 && sizes[0] < need && panel_->isVisibleTo(this))
-        splitter_->setSizes({need, std::max(0, sizes[0] + sizes[1] - need)});
 }
 
 void MainWindow::SetMainCaption() { setWindowTitle(qs(MainCaption(state_.doc, state_.gLanguage))); }
