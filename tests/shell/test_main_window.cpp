@@ -219,7 +219,13 @@ TEST_F(MainWindowTest, TreePanelWidthChangesOnlyThroughTheSplitter) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         auto* splitter = window->findChild<QSplitter*>("CommandMove");
         auto* panel = window->findChild<QWidget*>("Picture1");
-        EXPECT_EQ(panel->width(), 2565 / 15);
+        // It starts at its designed width, wider where a node would be cut.
+        auto* tree = window->findChild<QTreeWidget*>("TreeView1");
+        EXPECT_GE(panel->width(), 2565 / 15);
+        for (QTreeWidgetItem* node = tree->topLevelItem(0); node; node = tree->itemBelow(node))
+            EXPECT_LE(tree->visualItemRect(node).left() + tree->fontMetrics().horizontalAdvance(node->text(0)),
+                      tree->viewport()->width())
+                << node->text(0).toStdString();
         for (int dx : {-60, 90}) {
             const int dragged = panel->width() + dx;
             DragSplitter(splitter, dx);
