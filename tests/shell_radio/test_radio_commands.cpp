@@ -398,9 +398,9 @@ TEST_F(RadioCommandsTest, ARunningInformationReadEndsBeforeANewDocumentOrAnother
 }
 
 TEST_F(RadioCommandsTest, ResizingNeverTouchesTheSessionTimers) {
-    // Only the link word is answered: the identification request stays
-    // unanswered even when a slow start made the link word go out twice.
-    auto sim = radiosim({"--silent-at", "2", "--silent-until", "99"});
+    // Only the link words are answered: the identification request stays
+    // unanswered, also when a slow start made the link word go out twice.
+    auto sim = radiosim({"--link-only"});
     start();
     trigger(MenuItem::mnuEMG);
     ASSERT_TRUE(WaitFor([this] { return waitTimer.isActive(); }, 5000));
