@@ -1,12 +1,15 @@
 // The main window driven as a user would: start-up in both languages,
 // captions, tree, status bar, view commands and child windows.
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -198,6 +201,63 @@ TEST_F(MainWindowTest, ViewCommandsAndPanelCloseButton) {
     EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
     emit windowMenu->aboutToShow();
     EXPECT_EQ(windowMenu->actions().size(), 3);
+}
+
+// Drags the splitter bar sideways by `dx` pixels with the mouse.
+void DragSplitter(QSplitter* splitter, int dx) {
+    QSplitterHandle* bar = splitter->handle(1);
+    const QPoint from(bar->width() / 2, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    QTest::mouseMove(bar, from + QPoint(dx, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(dx, 0));
+}
+
+TEST_F(MainWindowTest, TreePanelWidthChangesOnlyThroughTheSplitter) {
+    for (Language lang : {Language::English, Language::Chinese}) {
+        start(lang);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        auto* splitter = window->findChild<QSplitter*>("CommandMove");
+        auto* panel = window->findChild<QWidget*>("Picture1");
+        // It starts at its designed width, wider where a node would be cut.
+        auto* tree = window->findChild<QTreeWidget*>("TreeView1");
+        EXPECT_GE(panel->width(), 2565 / 15);
+        for (QTreeWidgetItem* node = tree->topLevelItem(0); node; node = tree->itemBelow(node))
+            EXPECT_LE(tree->visualItemRect(node).left() + tree->fontMetrics().horizontalAdvance(node->text(0)),
+                      tree->viewport()->width())
+                << node->text(0).toStdString();
+        for (int dx : {-60, 90}) {
+            const int dragged = panel->width() + dx;
+            DragSplitter(splitter, dx);
+            ASSERT_EQ(panel->width(), dragged);
+            // The tree is rebuilt when the channel grid opens, after File > New
+            // and at a change of language: the panel keeps the user's width.
+            window->LoadTree();
+            trigger("mnuFileNew");
+            window->Change_Language();
+            EXPECT_EQ(panel->width(), dragged);
+        }
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, ToolbarAndMenuBarHaveNoContextMenu) {
+    start(Language::English);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* toolbar = window->findChild<QToolBar*>("tbToolBar");
+    QWidget* const targets[] = {toolbar, toolbar->widgetForAction(toolbar->actions().first()),
+                                window->menuBar()};
+    for (QWidget* target : targets) {
+        const QPoint at(target->width() - 4, target->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &click);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup, nullptr) << target->metaObject()->className();
+        if (popup) popup->close();
+    }
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_TRUE(window->action(MenuItem::mnuViewToolbar)->isChecked());
 }
 
 // One menu as shown: its items' captions in order, "-" for a separator.

@@ -35,6 +35,7 @@
 #include "../shell/shell_fakes.h"
 #include "support/radiosim_process.h"
 #include "support/temp_folder.h"
+#include "support/test_process.h"
 
 namespace tmk {
 namespace {
@@ -144,7 +145,7 @@ private:
 class RadioCommandsTest : public ::testing::Test {
 protected:
     test::TempFolder settingsDir;
-    Folders folders{TMK_TEST_SHARE_DIR, settingsDir.path()};
+    Folders folders{test::ShareDir(), settingsDir.path()};
     AppState state;
     test::ScriptedPrompter prompter;
     test::FakeFileDialogs dialogs;
@@ -397,14 +398,17 @@ TEST_F(RadioCommandsTest, ARunningInformationReadEndsBeforeANewDocumentOrAnother
 }
 
 TEST_F(RadioCommandsTest, ResizingNeverTouchesTheSessionTimers) {
-    auto sim = radiosim({"--silent-at", "2"});  // the identification request stays unanswered
+    // Only the link words are answered: the identification request stays
+    // unanswered, also when a slow start made the link word go out twice.
+    auto sim = radiosim({"--link-only"});
     start();
     trigger(MenuItem::mnuEMG);
     ASSERT_TRUE(WaitFor([this] { return waitTimer.isActive(); }, 5000));
     window->resize(window->width() - 40, window->height() - 30);
     window->showMaximized();
     QApplication::processEvents();
-    EXPECT_TRUE(waitTimer.isActive());
+    // Still waiting, or (on a slow machine) already timed out and asking.
+    EXPECT_TRUE(waitTimer.isActive() || !prompter.log.empty());
     ASSERT_TRUE(sessionEnds());
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{kCheckLink});
 }

@@ -35,6 +35,7 @@ void Usage() {
         "  --password TEXT      programming password (up to 4 characters)\n"
         "  --model CODE --version TEXT --band N   identity reported\n"
         "  --silent-at N [--silent-until M]       no answer to frame N (to M)\n"
+        "  --link-only          answer the link words only\n"
         "  --late-at N [--late-ms MS]             answer frame N late (default 400 ms)\n"
         "  --wrong-addr-at N --wrong-len-at N --garbage-at N --extra-at N\n"
         "  --close-at N         close the line after frame N\n"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         else if (a == "--band") radio.identity.band = static_cast<uint8_t>(std::atoi(next()));
         else if (a == "--silent-at") f.silentAt = FrameArg(next());
         else if (a == "--silent-until") f.silentUntil = std::atoi(next());
+        else if (a == "--link-only") f.linkOnly = true;
         else if (a == "--late-at") f.lateAt = FrameArg(next());
         else if (a == "--late-ms") f.lateMs = std::atoi(next());
         else if (a == "--wrong-addr-at") f.wrongAddrAt = FrameArg(next());

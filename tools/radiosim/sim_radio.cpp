@@ -86,7 +86,9 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
             ++frames_;
             setup_ = true;
             programming_ = false;
+            linkWord_ = true;
             reply(out, {'R', 'N', kAck}, false);
+            linkWord_ = false;
             frameDone(out);
             continue;
         }
@@ -99,7 +101,9 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
             if (!linkWordDone(kProgram)) continue;
             ++frames_;
             programming_ = true;
+            linkWord_ = true;
             reply(out, {kAck}, false);
+            linkWord_ = false;
             frameDone(out);
             continue;
         }

@@ -21,6 +21,7 @@ struct Faults {
     // 0 switches a fault off; -1 applies it to every frame.
     int silentAt = 0;      // no reply
     int silentUntil = 0;   // silent from silentAt up to this frame as well
+    bool linkOnly = false; // only the link words are answered, however often they come
     int lateAt = 0;        // reply after lateMs
     int lateMs = 400;
     int wrongAddrAt = 0;   // a data reply names the next block's address
@@ -82,7 +83,7 @@ private:
     void frameDone(std::vector<Piece>& out);
     bool at(int which) const { return which == -1 || (which > 0 && which == frames_); }
     bool silent() const {
-        return at(faults.silentAt) || (faults.silentAt > 0 && frames_ >= faults.silentAt && frames_ <= faults.silentUntil);
+        return (faults.linkOnly && !linkWord_) || at(faults.silentAt) || (faults.silentAt > 0 && frames_ >= faults.silentAt && frames_ <= faults.silentUntil);
     }
 
     void feedSetup(std::vector<Piece>& out);
@@ -93,6 +94,7 @@ private:
     Bytes pending_;
     bool programming_ = false;
     bool setup_ = false;  // linked by the setup tool's link word
+    bool linkWord_ = false;  // the frame being answered is a link word
     int frames_ = 0;
     int ended_ = 0;
     bool dead_ = false;

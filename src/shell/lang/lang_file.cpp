@@ -7,15 +7,30 @@
 namespace tmk {
 namespace {
 
+// The text files were read into a buffer of 255 bytes of the Chinese code
+// page, where a Chinese character takes two bytes: at most 254 bytes of text.
 constexpr std::size_t kMaxTextBytes = 254;
 
-// Cuts UTF-8 text to at most `max` bytes without splitting a character.
-std::string CutUtf8(std::string s, std::size_t max) {
-    if (s.size() <= max) return s;
-    std::size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
-    s.resize(end);
-    return s;
+// The length of the GB18030 character that starts at `pos`.
+std::size_t Gb18030CharLength(const std::string& s, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    if (lead < 0x81 || lead > 0xFE || pos + 1 >= s.size()) return 1;
+    const auto second = static_cast<unsigned char>(s[pos + 1]);
+    return second >= 0x30 && second <= 0x39 ? 4 : 2;
+}
+
+// Cuts UTF-8 text to at most `max` bytes of the Chinese code page, never
+// inside a character.
+std::string CutToCodePageBytes(std::string utf8, std::size_t max) {
+    const std::string coded = FromUtf8(utf8, CodePage::GB18030);
+    if (coded.size() <= max) return utf8;
+    std::size_t end = 0;
+    while (end < coded.size()) {
+        const std::size_t length = Gb18030CharLength(coded, end);
+        if (end + length > max) break;
+        end += length;
+    }
+    return ToUtf8(std::string_view(coded).substr(0, end), CodePage::GB18030);
 }
 
 }  // namespace
@@ -34,7 +49,7 @@ std::string GetLangText(const Folders& folders, const std::string& languageFile,
     if (!IsValidUtf8(text)) text = ToUtf8(text, CodePage::GB18030);
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
                                                                    : text.find_first_not_of(' '));
-    return CutUtf8(std::move(text), kMaxTextBytes);
+    return CutToCodePageBytes(std::move(text), kMaxTextBytes);
 }
 
 }  // namespace tmk

@@ -14,9 +14,10 @@ const char* LangSectionOf(int32_t number);
 
 // The text stored under the number in the language file `languageFile`
 // ("english.ini" or "chinese.ini") as UTF-8 (a file that is not UTF-8 is
-// read as GB18030), leading blanks removed and cut to at most 254 bytes
-// (never inside a character); empty when the file, section or key is
-// missing. The file is read at every call.
+// read as GB18030), leading blanks removed and cut to at most 254 bytes of
+// the Chinese code page (127 Chinese characters; never inside a character);
+// empty when the file, section or key is missing. The file is read at every
+// call.
 std::string GetLangText(const Folders& folders, const std::string& languageFile, int32_t number);
 
 }  // namespace tmk
