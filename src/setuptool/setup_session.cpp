@@ -31,6 +31,7 @@ void SetupSession::Command1_Click() { start(1); }
 void SetupSession::Command2_Click() { start(2); }
 
 void SetupSession::shutdown() {
+    finish();
     stopTimers();
     gCommType = 0;
     awaiting_ = Awaiting::Nothing;
@@ -45,12 +46,12 @@ void SetupSession::stopTimers() {
 }
 
 void SetupSession::start(int16_t type) {
+    if (running_) return;  // one operation at a time: the running one goes on
     if (st_.gComPort == 0) {
         st_.gComPort = host_.refillComPorts();
         prompter_.ask(msg::kNoComPort, PromptButtons::OK, PromptIcon::None, kTitle);
         return;
     }
-    // A running operation is abandoned: the new one starts afresh.
     stopTimers();
     awaiting_ = Awaiting::Nothing;
     gCommType = type;
@@ -63,6 +64,7 @@ void SetupSession::start(int16_t type) {
         gCommType = 0;
         return;
     }
+    running_ = true;
     gInfoAddr = kFirstStep;
     blocksRead_.clear();
     resends_ = 0;
@@ -325,6 +327,7 @@ void SetupSession::prepareWrite() {
     // The port the operation started on, whatever the port list chose meanwhile.
     if (!link_.open(PortSettings{port_, 0, 1})) {
         gCommType = 0;
+        finish();
         prompter_.ask(msg::kCannotOpenPort, PromptButtons::OK, PromptIcon::Critical, kTitle);
         return;
     }
@@ -332,7 +335,10 @@ void SetupSession::prepareWrite() {
     SendWriteBlock(kFunBlockAddr);
 }
 
+void SetupSession::finish() { running_ = false; }
+
 void SetupSession::ReadComplete() {
+    finish();
     gCommType = 0;
     stopTimers();
     gInfoAddr = kFirstStep;
@@ -343,6 +349,7 @@ void SetupSession::ReadComplete() {
 }
 
 void SetupSession::WriteComplete() {
+    finish();
     gCommType = 0;
     gInfoAddr = kFirstStep;
     link_.close();
@@ -352,11 +359,13 @@ void SetupSession::WriteComplete() {
 }
 
 void SetupSession::ShowModelError() {
+    finish();
     link_.close();
     prompter_.ask(msg::kModelTypeError(st_.gLanguage), PromptButtons::OK, PromptIcon::None, kTitle);
 }
 
 void SetupSession::commError() {
+    finish();
     stopTimers();
     awaiting_ = Awaiting::Nothing;
     recovering_ = false;

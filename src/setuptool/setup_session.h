@@ -47,6 +47,9 @@ public:
     void Command1_Click();  // Read
     void Command2_Click();  // Write
     void shutdown();        // the window closes: timers stopped, port closed
+    // An operation is under way (from its start until its outcome is known):
+    // Read and Write start nothing new meanwhile.
+    bool running() const { return running_; }
 
     int16_t gCommType = 0;    // 0 idle, 1 read, 2 write
     int16_t gCommState = 0;   // read state
@@ -83,6 +86,7 @@ private:
     void WriteComplete();
     void ShowModelError();
     void commError();
+    void finish();
     void stopTimers();
     ProtectUi protectUi();
 
@@ -100,6 +104,7 @@ private:
     Awaiting awaiting_ = Awaiting::Nothing;
     int frameAddr_ = 0;           // the block a read request asked for
     int16_t port_ = 0;            // the port of the running operation
+    bool running_ = false;        // an operation is under way
     bool recovering_ = false;     // the link word went out after a reply time-out
     int resends_ = 0;             // re-sends of the awaited frame
     std::set<int> blocksRead_;    // blocks received from this radio in this operation

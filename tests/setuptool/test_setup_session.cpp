@@ -141,7 +141,6 @@ TEST(SetupSession, RepliesForAnotherBlockOrWithAWrongSumAreNotTaken) {
     for (const bool wrongAddr : {true, false}) {
         SetupRig rig;
         (wrongAddr ? rig.radio.faults.wrongAddrAt : rig.radio.faults.badSumAt) = 4;  // the 0x1A30 request
-        rig.session.Command2_Click();
         rig.session.Command1_Click();
         ASSERT_TRUE(rig.run());
         EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"});
@@ -232,14 +231,22 @@ TEST(SetupSession, StartWithoutPortOrWithAPortThatWillNotOpen) {
     }
 }
 
-TEST(SetupSession, WritePressedDuringAReadStartsTheWriteAfresh) {
-    SetupRig rig;
-    rig.session.Command1_Click();
-    rig.clock.runUntil([&] { return rig.radio.accesses().size() >= 5; }, 10000);
-    rig.session.Command2_Click();
-    ASSERT_TRUE(rig.run());
-    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
-    EXPECT_EQ(rig.link.opens, 3);
+TEST(SetupSession, ReadOrWritePressedWhileAnOperationRunsStartsNothing) {
+    for (const int first : {1, 2}) {
+        SetupRig rig;
+        rig.window.view.text[8] = "TYPED";
+        first == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click();
+        EXPECT_TRUE(rig.session.running());
+        rig.clock.runUntil([&] { return rig.radio.accesses().size() >= 3; }, 10000);
+        rig.session.Command1_Click();
+        rig.session.Command2_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_FALSE(rig.session.running());
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{first == 1 ? "Read Complete!" : "Write Complete!"});
+        EXPECT_EQ(rig.link.opens, first == 1 ? 1 : 2);  // a write reopens once, after the protect step
+        EXPECT_EQ(rig.accesses(), first == 1 ? ReadRoad() : WriteRoad());
+        EXPECT_EQ(TrimNullStr(rig.st.gRadioInfo.DealerCode), first == 1 ? "DEALER" : "TYPED");
+    }
 }
 
 TEST(SetupSession, ThePortIsReopenedAfterTheProtectStepOrTheWriteEndsInOrder) {

@@ -202,6 +202,37 @@ TEST(SetupWindow, ReadAndWriteThroughTheWindow) {
     EXPECT_EQ(rig.text(1), "SN-42");  // not numeric: the increment leaves it
 }
 
+TEST(SetupWindow, WhileAnOperationRunsNothingNewStartsAndTheWindowStaysOpen) {
+    WindowRig rig(false, {"COM3", "COM9"}, "[language]\r\ncomPort=9\r\nQuestion=pet\r\n");
+    rig.radio.putText(0x1A11, 5, "RN572");
+    rig.radio.putText(0x1B10, 8, "dog");  // the radio's answer differs: Protect is shown
+    rig.radio.putText(0x1A60, 16, "RADIO DEALER");
+    rig.window->show();
+    rig.find<QPushButton>("Command1")->click();
+    ASSERT_TRUE(rig.window->session().running());
+    rig.clock.runUntil([&] { return rig.radio.accesses().size() >= 3; }, 10000);
+
+    rig.find<QPushButton>("Command2")->click();
+    rig.find<QPushButton>("Command1")->click();
+    auto* ports = rig.find<QComboBox>("Combo2");
+    ports->setCurrentIndex(0);
+    emit ports->activated(0);  // the user picks COM3
+    EXPECT_EQ(rig.window->state().gComPort, 9);
+    EXPECT_EQ(ports->currentText(), "COM9");
+    EXPECT_NE(rig.ini().find("comPort=9"), std::string::npos);
+    EXPECT_FALSE(rig.window->close());  // Exit or the close box: refused mid-operation
+    EXPECT_TRUE(rig.window->isVisible());
+    rig.find<QPushButton>("Command3")->click();
+    EXPECT_TRUE(rig.window->isVisible());
+
+    rig.run();
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"});
+    EXPECT_EQ(rig.link.opens, 1);
+    EXPECT_EQ(rig.text(8), "RADIO DEALER");
+    EXPECT_FALSE(rig.link.isOpen());
+    EXPECT_TRUE(rig.window->close());  // once it has ended, the window closes
+}
+
 TEST(SetupWindow, ProtectButtonShowsUntilTheRadiosQuestionIsAnswered) {
     WindowRig rig(false, {"COM3"}, "[language]\r\nQuestion=pet\r\nAnswer=plainold\r\n");
     EXPECT_EQ(rig.ini().find("plainold"), std::string::npos);  // sealed at once

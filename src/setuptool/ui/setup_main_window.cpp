@@ -165,7 +165,7 @@ void SetupMainWindow::buildControls() {
     connect(command2_, &QPushButton::clicked, this, [this] { session_->Command2_Click(); });
     connect(command3_, &QPushButton::clicked, this, &QWidget::close);
     connect(command7_, &QPushButton::clicked, this, &SetupMainWindow::Command7_Click);
-    connect(combo2_, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(combo2_, &QComboBox::activated, this, &SetupMainWindow::portPicked);
 
     setTabOrder(combo1_[1], command1_);
     setTabOrder(command1_, command2_);
@@ -243,6 +243,7 @@ void SetupMainWindow::getDataByShow() {
 }
 
 void SetupMainWindow::Command7_Click() {
+    if (session_->running()) return;  // the protect step waits until the operation has ended
     ProtectUi ui{env_.dialog, env_.settings, env_.prompter, st_.gLanguage};
     command7_->setVisible(ProtectButtonClick(st_.protect, ui));
 }
@@ -270,6 +271,14 @@ void SetupMainWindow::selectPort(int16_t port) {
     int index = combo2_->findText(PortItem(port));
     if (index < 0 && combo2_->count() > 0) index = 0;
     combo2_->setCurrentIndex(index);
+    Combo2_Click();
+}
+
+void SetupMainWindow::portPicked() {
+    if (session_->running()) {  // the running operation keeps its port; the list shows it
+        combo2_->setCurrentIndex(combo2_->findText(PortItem(st_.gComPort)));
+        return;
+    }
     Combo2_Click();
 }
 
@@ -311,6 +320,11 @@ bool SetupMainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void SetupMainWindow::closeEvent(QCloseEvent* e) {
+    // A read or write is never cut short: the window stays until it has ended.
+    if (session_->running()) {
+        e->ignore();
+        return;
+    }
     reShowTimer_->stop();
     session_->shutdown();
     e->accept();

@@ -66,6 +66,7 @@ private:
     void buildControls();
     void SetLanguageAndLayout();
     void Combo2_Click();
+    void portPicked();  // the user's pick in the port list
     void Command7_Click();
     void selectPort(int16_t port);
     QString toScreen(const std::string& bytes) const;
