@@ -282,5 +282,48 @@ TEST(ProtectDialogWindow, CaptionsMaskAndFilters) {
     }
 }
 
+// Text reaching a box as an input method's result.
+void Compose(QLineEdit* box, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(box, &e);
+}
+
+TEST(ProtectDialogWindow, FiltersHoldWhateverTheBoxesStartWith) {
+    // The radio's question ends with "?", the remembered answer holds a blank.
+    ProtectPassWordDialog d({"pet name?", "a b"}, Language::English, CodePage::Windows1252);
+    auto* question = d.findChild<QLineEdit*>("Text1_0");
+    auto* answer = d.findChild<QLineEdit*>("Text1_1");
+    EXPECT_EQ(question->text(), "pet name?");  // shown as the radio holds it
+    question->end(false);
+    QTest::keyClicks(question, "a?b");
+    EXPECT_EQ(question->text(), "pet name?ab");
+    question->insert("\t?c\nd");  // pasted or dropped
+    Compose(question, "e?");
+    EXPECT_EQ(question->text(), "pet name?abcde");
+    answer->end(false);
+    QTest::keyClicks(answer, "x y?z");
+    answer->insert("\x7f" "1");  // what fits of a paste is filtered
+    Compose(answer, "2");
+    EXPECT_EQ(answer->text(), "a bxyz12");
+    EXPECT_EQ(d.entered().question, "pet name?abcde");
+}
+
+TEST(SetupWindow, BoxesThatGoToTheRadioTakeOnlyWhatItsTextsHold) {
+    for (const bool chinese : {false, true}) {
+        WindowRig rig(chinese);
+        for (const char* name : {"Text1_8", "Text1_9", "Text1_10", "Text1_11", "Text1_12"}) {
+            auto* box = rig.find<QLineEdit>(name);
+            box->clear();
+            box->insert(QString::fromUtf8("A\tB\nC\x1b\x7f\u4E2D"));
+            QTest::keyClicks(box, "\x1b");
+            Compose(box, QString::fromUtf8("\u00FF"));
+            // The password box takes 4 characters of the paste ("A\tB\n"), the others all of it.
+            const QString pasted = box->maxLength() == 4 ? "AB" : QString::fromUtf8(chinese ? "ABC\u4E2D" : "ABC");
+            EXPECT_EQ(box->text(), pasted + (chinese ? QString::fromUtf8("\u00FF") : QString())) << name << chinese;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tmk

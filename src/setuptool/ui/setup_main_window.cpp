@@ -14,6 +14,8 @@
 
 #include "platform/twips.h"
 #include "setuptool/setup_texts.h"
+#include "setuptool/text_rules.h"
+#include "setuptool/ui/typed_text_filter.h"
 
 namespace tmk::setuptool {
 
@@ -154,6 +156,12 @@ void SetupMainWindow::buildControls() {
     command7_ = button("Command7", 4800);
     command3_ = button("Command3", 5280);
 
+    // What the user types into the boxes that go to the radio: only what the
+    // radio's texts can hold.
+    for (int i : {8, 9, 10, 11, 12})
+        TypedTextFilter::Install(text1_[static_cast<std::size_t>(i)],
+                                 [this](char32_t c) { return InfoTextCharAllowed(c, page_); });
+
     // Display only: the user cannot change these; they still go back in a write.
     for (int i : {0, 6, 7, 1, 2, 3}) text1_[static_cast<std::size_t>(i)]->setEnabled(false);
     note_->setEnabled(false);
@@ -225,7 +233,7 @@ void SetupMainWindow::showByData() {
     combo1_[1]->setCurrentIndex(combo1_[1]->findText(toScreen(v.bandText)));
     for (std::size_t i = 0; i < text1_.size(); ++i) {
         if (i == 4) note_->setPlainText(toScreen(v.text[i]));
-        else text1_[i]->setText(toScreen(v.text[i]));
+        else TypedTextFilter::Show(text1_[i], toScreen(v.text[i]));
     }
     command7_->setVisible(showProtect);
 }
