@@ -119,27 +119,36 @@ TEST(SetupWindow, ChineseStartShowsChineseCaptions) {
     EXPECT_EQ(RightEdge(rig.find<QLabel>("Label1_13")), rig.find<QLineEdit>("Text1_12")->x() - Twips(50));
 }
 
-TEST(SetupWindow, PortListFollowsTheSystemsPorts) {
+TEST(SetupWindow, PortListFollowsTheSystemsPortsAndTheChosenPortStaysWhileMissing) {
     {
         WindowRig rig(false, {"COM3", "COM9"}, "[language]\r\ncomPort=9\r\n");
+        auto* list = rig.find<QComboBox>("Combo2");
         EXPECT_EQ(rig.window->state().gComPort, 9);
-        rig.ports.list = {"COM3"};  // the adapter is unplugged
-        rig.window->reShowComPorts();
-        EXPECT_EQ(rig.window->state().gComPort, 3);
-        rig.ports.list = {"COM3", "COM9"};  // and back: the replacement stays
-        rig.window->reShowComPorts();
-        EXPECT_EQ(rig.window->state().gComPort, 3);
-        rig.ports.list = {};
-        rig.window->reShowComPorts();
-        EXPECT_EQ(rig.window->state().gComPort, 0);
-        EXPECT_EQ(rig.find<QComboBox>("Combo2")->currentIndex(), -1);
-        rig.ports.list = {"COM9"};  // added while none is chosen: chosen
+        EXPECT_EQ(list->currentText(), "COM9");
+        for (const auto& ports : std::vector<std::vector<std::string>>{{"COM3"}, {}}) {
+            rig.ports.list = ports;  // the adapter is unplugged, or every port is gone
+            rig.window->reShowComPorts();
+            EXPECT_EQ(rig.window->state().gComPort, 9);
+            EXPECT_EQ(list->currentIndex(), -1);
+            EXPECT_FALSE(rig.window->InComPorts(9));
+        }
+        rig.ports.list = {"COM3", "COM9"};  // and back: chosen again
         rig.window->reShowComPorts();
         EXPECT_EQ(rig.window->state().gComPort, 9);
-        EXPECT_TRUE(rig.window->InComPorts(9));
-        EXPECT_FALSE(rig.window->InComPorts(3));
+        EXPECT_EQ(list->currentText(), "COM9");
+        EXPECT_NE(rig.ini().find("comPort=9"), std::string::npos);  // the kept port never changed
+        list->setCurrentIndex(0);
+        emit list->activated(0);  // the user's pick is kept
+        EXPECT_EQ(rig.window->state().gComPort, 3);
+        EXPECT_NE(rig.ini().find("comPort=3"), std::string::npos);
     }
-    for (const char* saved : {"abc", "99999", "5"}) {
+    {   // a kept port missing at start stays chosen and kept
+        WindowRig rig(false, {"COM4", "COM6"}, "[language]\r\ncomPort=5\r\n");
+        EXPECT_EQ(rig.window->state().gComPort, 5);
+        EXPECT_EQ(rig.find<QComboBox>("Combo2")->currentIndex(), -1);
+        EXPECT_NE(rig.ini().find("comPort=5"), std::string::npos);
+    }
+    for (const char* saved : {"abc", "99999", "-3"}) {  // no usable port kept: the first listed
         WindowRig rig(false, {"COM4", "COM6"}, std::string("[language]\r\ncomPort=") + saved + "\r\n");
         EXPECT_EQ(rig.window->state().gComPort, 4) << saved;
         EXPECT_NE(rig.ini().find("comPort=4"), std::string::npos) << saved;
@@ -147,6 +156,12 @@ TEST(SetupWindow, PortListFollowsTheSystemsPorts) {
     {
         WindowRig rig(false, {});
         EXPECT_EQ(rig.window->state().gComPort, 0);
+        rig.ports.list = {"COM9"};  // added while none is chosen: chosen
+        rig.window->reShowComPorts();
+        EXPECT_EQ(rig.window->state().gComPort, 9);
+        EXPECT_EQ(rig.find<QComboBox>("Combo2")->currentText(), "COM9");
+        rig.ports.list = {};
+        rig.window->state().gComPort = 0;
         rig.find<QPushButton>("Command1")->click();
         EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"No Com Port!"});
     }

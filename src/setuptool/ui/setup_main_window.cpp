@@ -54,13 +54,14 @@ SetupMainWindow::SetupMainWindow(SetupWindowEnv env, QWidget* parent) : QWidget(
     st_.gComPort = env_.settings.comPort();
     env_.settings.loadProtect(st_.protect);
     const int16_t first = refillComPorts();
-    if (!InComPorts(st_.gComPort)) st_.gComPort = first;
-    if (st_.gComPort != 0) {
-        selectPort(st_.gComPort);
-        env_.settings.saveComPort(st_.gComPort);
-    } else {
-        combo2_->setCurrentIndex(-1);
+    if (st_.gComPort < 1) {
+        // No port kept yet: the first listed port is chosen and kept.
+        st_.gComPort = first;
+        if (first != 0) env_.settings.saveComPort(first);
     }
+    // A kept port stays chosen while it is missing (an adapter being
+    // replugged); the list shows it again once it is back.
+    showChosenPort();
     for (auto item : kBandListItems) combo1_[1]->addItem(Q(std::string(item)));
     SetLanguageAndLayout();
     showByData();
@@ -274,17 +275,9 @@ int16_t SetupMainWindow::refillComPorts() {
 
 bool SetupMainWindow::InComPorts(int16_t id) const { return combo2_->findText(PortItem(id)) >= 0; }
 
-void SetupMainWindow::selectPort(int16_t port) {
-    // FindComboItem: the port's item, else the first item.
-    int index = combo2_->findText(PortItem(port));
-    if (index < 0 && combo2_->count() > 0) index = 0;
-    combo2_->setCurrentIndex(index);
-    Combo2_Click();
-}
-
 void SetupMainWindow::portPicked() {
     if (session_->running()) {  // the running operation keeps its port; the list shows it
-        combo2_->setCurrentIndex(combo2_->findText(PortItem(st_.gComPort)));
+        showChosenPort();
         return;
     }
     Combo2_Click();
@@ -297,20 +290,20 @@ void SetupMainWindow::Combo2_Click() {
     const int n = text.mid(3).toInt(&ok);
     if (!ok) return;
     st_.gComPort = static_cast<int16_t>(n);
-    if (text != savedPort_) {  // the file already holds an unchanged port
-        env_.settings.saveComPort(st_.gComPort);
-        savedPort_ = text;
-    }
+    env_.settings.saveComPort(st_.gComPort);
+}
+
+void SetupMainWindow::showChosenPort() {
+    combo2_->setCurrentIndex(combo2_->findText(PortItem(st_.gComPort)));
 }
 
 void SetupMainWindow::reShowComPorts() {
     const int16_t first = refillComPorts();
-    if (first < 1) {
-        st_.gComPort = 0;
-        combo2_->setCurrentIndex(-1);
-        return;
-    }
-    selectPort(st_.gComPort);
+    // A port added while none is chosen becomes the chosen one; a chosen
+    // port that is missing for a while stays chosen. Only the user's pick
+    // changes the kept port.
+    if (st_.gComPort < 1 && first >= 1) st_.gComPort = first;
+    showChosenPort();
 }
 
 // ---- focus and closing ----
