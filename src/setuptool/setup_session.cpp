@@ -67,6 +67,9 @@ void SetupSession::start(int16_t type) {
     running_ = true;
     gInfoAddr = kFirstStep;
     blocksRead_.clear();
+    const auto kept = StartValueBlocks(st_.startValues);
+    keptBlocks_.assign(kept.begin(), kept.end());
+    nextKept_ = 0;
     resends_ = 0;
     recovering_ = false;
     SendLinkCommand();
@@ -294,7 +297,18 @@ void SetupSession::writeAction(int16_t& s) {
         case 3: s = 31; SendReadBlock(0x1A40); break;
         case 31: s = 32; SendReadBlock(0x1B00); break;
         case 32: s = 33; SendReadBlock(0x1B10); break;
-        case 33: s = 4; SendReadBlock(kFunBlockAddr); break;
+        case 33:
+        case 34:
+            // The blocks of the fields the window still shows its start values
+            // for (state 34), then the identity block.
+            if (nextKept_ < keptBlocks_.size()) {
+                s = 34;
+                SendReadBlock(keptBlocks_[nextKept_++]);
+            } else {
+                s = 4;
+                SendReadBlock(kFunBlockAddr);
+            }
+            break;
         case 4:
             if (IsModelOK(st_.gInfoImage)) {
                 prepareWrite();
@@ -311,7 +325,9 @@ void SetupSession::writeAction(int16_t& s) {
 
 void SetupSession::prepareWrite() {
     // Nothing goes to the radio that was not read from it in this operation.
-    for (int addr : kPreReadBlocks) {
+    std::vector<int> needed(std::begin(kPreReadBlocks), std::end(kPreReadBlocks));
+    needed.insert(needed.end(), keptBlocks_.begin(), keptBlocks_.end());
+    for (int addr : needed) {
         if (!blocksRead_.count(addr)) {
             commError();
             return;
@@ -319,6 +335,7 @@ void SetupSession::prepareWrite() {
     }
     gWriteState = 5;
     host_.getDataByShow();
+    KeepRadioValues(st_.startValues, st_.gInfoImage, st_.gRadioInfo, st_.protect);
     EncodeDealerInfo(st_.gRadioInfo, st_.gInfoImage, st_.gFunBlock);
     link_.close();  // nothing is received while the protect dialogs are open
     auto ui = protectUi();
@@ -344,6 +361,7 @@ void SetupSession::ReadComplete() {
     gInfoAddr = kFirstStep;
     link_.close();
     ParseInfoImage(st_.gInfoImage, st_.gRadioInfo, st_.protect);
+    st_.startValues.clear();  // every field now shows the radio's value
     host_.showByData();
     prompter_.ask(msg::kReadComplete, PromptButtons::OK, PromptIcon::None, kTitle);
 }
@@ -354,6 +372,7 @@ void SetupSession::WriteComplete() {
     gInfoAddr = kFirstStep;
     link_.close();
     RaiseSerialNo(st_.gRadioInfo.SerialNo);
+    st_.startValues.clear();  // every written field now shows what the radio holds
     host_.showByData();
     prompter_.ask(msg::kWriteComplete, PromptButtons::OK, PromptIcon::None, kTitle);
 }

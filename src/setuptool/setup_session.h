@@ -4,9 +4,11 @@
 // answer of the radio, two timers for the answers that stay away.
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "comm/link_interfaces.h"
 #include "platform/prompter.h"
+#include "setuptool/info_view.h"
 #include "setuptool/protect.h"
 #include "setuptool/radio_info.h"
 #include "setuptool/setup_frames.h"
@@ -21,6 +23,8 @@ struct SetupState {
     ProtectData protect;
     int16_t gComPort = 0;
     Language gLanguage = Language::English;
+    // The written fields whose boxes still show what the window started with.
+    StartValues startValues = AllStartValues();
 };
 
 // What the engine needs of the main window.
@@ -108,6 +112,8 @@ private:
     bool recovering_ = false;     // the link word went out after a reply time-out
     int resends_ = 0;             // re-sends of the awaited frame
     std::set<int> blocksRead_;    // blocks received from this radio in this operation
+    std::vector<int> keptBlocks_; // blocks a write reads to give the radio its own values back
+    std::size_t nextKept_ = 0;
 };
 
 }  // namespace tmk::setuptool

@@ -83,8 +83,8 @@ TEST(SetupEndToEnd, WriteSetsPasswordBandAndDealerAndANewQuestion) {
     const std::string dumpPath = rig.dir / "dump.bin";
     test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {"--dump", QString::fromStdString(dumpPath)});
     ASSERT_FALSE(sim.pty().empty());
-    rig.window.view.text[12] = "42";
-    rig.window.view.text[8] = "SHOP 9";
+    rig.window.type(12, "42");
+    rig.window.type(8, "SHOP 9");
     rig.window.view.bandText = "400 - 480 MHz";
     rig.prompter.answers = {PromptAnswer::OK};
     rig.dialog.entries.push_back(ProtectEntry{"pet", "rex"});

@@ -248,6 +248,33 @@ TEST(SetupWindow, WhileAnOperationRunsNothingNewStartsAndTheWindowStaysOpen) {
     EXPECT_TRUE(rig.window->close());  // once it has ended, the window closes
 }
 
+TEST(SetupWindow, AWriteBeforeAnyReadSendsOnlyWhatTheUserTyped) {
+    WindowRig rig(false, {"COM3"});
+    rig.radio.putText(0x1A11, 5, "RN572");
+    rig.radio.memory[0x1A16] = 4;
+    rig.radio.putText(0x1A4C, 4, "1234");
+    rig.radio.putText(0x1A70, 16, "2025-01-01");
+    rig.radio.putText(0x1A90, 16, "Wang");
+    rig.window->show();
+    QApplication::setActiveWindow(rig.window.get());
+    auto* stock = rig.find<QLineEdit>("Text1_9");
+    stock->setFocus();  // shows today's date: not typed
+    QApplication::processEvents();
+    auto* dealer = rig.find<QLineEdit>("Text1_8");
+    dealer->setFocus();
+    QTest::keyClicks(dealer, "SHOP");
+    rig.find<QPushButton>("Command2")->click();
+    rig.run();
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
+    const auto text = [&](int a, int n) { return std::string(reinterpret_cast<const char*>(&rig.radio.memory[a]), n); };
+    EXPECT_EQ(text(0x1A60, 5), std::string("SHOP\0", 5));
+    EXPECT_EQ(text(0x1A70, 10), "2025-01-01");
+    EXPECT_EQ(text(0x1A90, 5), std::string("Wang\0", 5));
+    EXPECT_EQ(text(0x1A4C, 4), "1234");
+    EXPECT_EQ(rig.text(11), "Wang");  // the window shows what the radio holds
+    EXPECT_TRUE(rig.dialog.shown.empty());
+}
+
 TEST(SetupWindow, ProtectButtonShowsUntilTheRadiosQuestionIsAnswered) {
     WindowRig rig(false, {"COM3"}, "[language]\r\nQuestion=pet\r\nAnswer=plainold\r\n");
     EXPECT_EQ(rig.ini().find("plainold"), std::string::npos);  // sealed at once

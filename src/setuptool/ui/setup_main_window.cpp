@@ -159,9 +159,11 @@ void SetupMainWindow::buildControls() {
 
     // What the user types into the boxes that go to the radio: only what the
     // radio's texts can hold.
-    for (int i : {8, 9, 10, 11, 12})
-        TypedTextFilter::Install(text1_[static_cast<std::size_t>(i)],
-                                 [this](char32_t c) { return InfoTextCharAllowed(c, page_); });
+    for (int i : {8, 9, 10, 11, 12}) {
+        QLineEdit* box = text1_[static_cast<std::size_t>(i)];
+        TypedTextFilter::Install(box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); });
+        connect(box, &QLineEdit::textEdited, this, [this, i] { BoxTyped(st_.startValues, i); });
+    }
 
     // Display only: the user cannot change these; they still go back in a write.
     for (int i : {0, 6, 7, 1, 2, 3}) text1_[static_cast<std::size_t>(i)]->setEnabled(false);
