@@ -38,5 +38,8 @@ inline constexpr LangText gMsgDataDone[3] = {
 inline constexpr LangText gMsgModelWrong{"Model type is wrong.", "机型类型错误。"};
 inline constexpr LangText gMsgFreClear{"Frequency data will be cleared.", "频率数据将被清除。"};
 inline constexpr LangText gMsgFreOutOfRange{"Frequency is out of range.", "频率超出范围。"};
+// A window whose texts come from the language file, opened while that file is
+// missing; the file's path follows on the next line.
+inline constexpr LangText gMsgLangFileMissing{"Language file is missing:", "语言文件丢失："};
 
 }  // namespace tmk::msg
