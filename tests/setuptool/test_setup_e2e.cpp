@@ -152,5 +152,25 @@ TEST(SetupEndToEnd, APortThatIsNotThereIsReported) {
     EXPECT_EQ(rig.session.gCommType, 0);
 }
 
+TEST(SetupEndToEnd, APortHeldByAnotherProgramIsReportedAndNeverLeftOpen) {
+    Rig rig;
+    test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {});
+    ASSERT_FALSE(sim.pty().empty());
+    QtSerialLink holder([d = rig.dir.path()](int16_t n) { return ComPortDevice(n, d); });
+    ASSERT_TRUE(holder.open(PortSettings{7, 0, 1}));  // another program has the port
+    for (const bool write : {false, true}) {
+        write ? rig.session.Command2_Click() : rig.session.Command1_Click();
+        EXPECT_EQ(rig.prompter.texts().back(), "Cannot Open Communication Port.");
+        EXPECT_FALSE(rig.session.running());
+        EXPECT_FALSE(rig.link.isOpen());
+    }
+    holder.close();  // once it lets go, the port is there for the tool
+    rig.session.Command1_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts().back(), "Read Complete!");
+    EXPECT_FALSE(rig.link.isOpen());
+    ASSERT_TRUE(holder.open(PortSettings{7, 0, 1}));  // and free again afterwards
+}
+
 }  // namespace
 }  // namespace tmk

@@ -3,6 +3,8 @@
 // replies that do not answer the request.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "setup_harness.h"
 #include "setuptool/setup_texts.h"
 
@@ -304,6 +306,7 @@ TEST(SetupSession, ThePortIsReopenedAfterTheProtectStepOrTheWriteEndsInOrder) {
         rig.clock.runUntil([&] { return session.gCommType == 0; }, 60000);
         ASSERT_EQ(dialog.shown.size(), 1u);
         EXPECT_EQ(rig.link.settings.port, 9);
+        EXPECT_FALSE(rig.link.isOpen());
         if (fail) {
             EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Cannot Open Communication Port."});
             for (const auto& a : rig.accesses()) EXPECT_EQ(a.first, 'R');
@@ -313,3 +316,38 @@ TEST(SetupSession, ThePortIsReopenedAfterTheProtectStepOrTheWriteEndsInOrder) {
         }
     }
 }
+
+TEST(SetupSession, EveryFailedOperationLetsGoOfThePort) {
+    struct Case {
+        const char* name;
+        int op;  // 1 read, 2 write
+        std::function<void(SetupRig&)> fault;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"port will not open", 1, [](SetupRig& r) { r.link.failOpen = true; }, "Cannot Open Communication Port."},
+        {"no answer to the link word", 2, [](SetupRig& r) { r.radio.faults.silentAt = -1; }, "Communication Error!"},
+        {"another model", 1, [](SetupRig& r) { r.radio.putText(0x1A11, 5, "RN999"); }, "Model Type Error!"},
+        {"another model, write", 2, [](SetupRig& r) { r.radio.putText(0x1A11, 5, "RN999"); }, "Model Type Error!"},
+        {"every frame refused", 2, [](SetupRig& r) { r.radio.faults.refuseAt = -1; }, "Communication Error!"},
+        {"silent in the middle of a write", 2,
+         [](SetupRig& r) {
+             r.radio.faults.silentAt = 9;
+             r.radio.faults.silentUntil = 100000;
+         },
+         "Communication Error!"},
+        {"the device goes away", 1, [](SetupRig& r) { r.link.dropAfterWrites = 4; }, "Communication Error!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupRig rig;
+        c.fault(rig);
+        c.op == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click();
+        rig.run();
+        EXPECT_FALSE(rig.session.running());
+        EXPECT_FALSE(rig.link.isOpen());
+        ASSERT_FALSE(rig.prompter.texts().empty());
+        EXPECT_EQ(rig.prompter.texts().back(), c.message);
+    }
+}
+
