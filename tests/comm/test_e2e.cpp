@@ -174,6 +174,25 @@ TEST_F(EndToEnd, PortThatIsNotThereIsReportedAndNeverOpen) {
     EXPECT_FALSE(link->isOpen());
 }
 
+TEST_F(EndToEnd, APortHeldByAnotherProgramIsReportedAndNeverLeftOpen) {
+    Radiosim sim(settingsDir, {});
+    ASSERT_FALSE(sim.pty().empty());
+    QtSerialLink holder([dir = settingsDir.path()](int16_t n) { return ComPortDevice(n, dir); });
+    ASSERT_TRUE(holder.open({7, 0, 1}));  // another program has the port
+    session->BeginRead();
+    session->BeginInfoRead();
+    session->BeginWrite();
+    EXPECT_FALSE(session->running());
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>(3, "Cannot Open Communication Port."));
+    EXPECT_FALSE(link->isOpen());
+    holder.close();  // once it lets go, the port is there for the program
+    session->BeginRead();
+    ASSERT_TRUE(runSession());
+    EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
+    EXPECT_FALSE(link->isOpen());
+    EXPECT_TRUE(holder.open({7, 0, 1}));  // and free again afterwards
+}
+
 // Faults through the real port: each run ends on its own path in bounded
 // time, never reports success after a failure, and a failed read leaves the
 // document as it was.

@@ -86,8 +86,8 @@ TEST(SetupEndToEnd, WriteSetsPasswordBandAndDealerAndANewQuestion) {
     const std::string dumpPath = rig.dir / "dump.bin";
     test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {"--dump", QString::fromStdString(dumpPath)});
     ASSERT_FALSE(sim.pty().empty());
-    rig.window.view.text[12] = "42";
-    rig.window.view.text[8] = "SHOP 9";
+    rig.window.type(12, "42");
+    rig.window.type(8, "SHOP 9");
     rig.window.view.bandText = "400 - 480 MHz";
     rig.prompter.answers = {PromptAnswer::OK};
     rig.dialog.entries.push_back(ProtectEntry{"pet", "rex"});
@@ -206,6 +206,26 @@ TEST(SetupEndToEnd, PortFaults) {
         EXPECT_FALSE(rig.link.isOpen());
         EXPECT_EQ(test::OpenDescriptorsOn(sim->pty()), 0);
     }
+}
+
+TEST(SetupEndToEnd, APortHeldByAnotherProgramIsReportedAndNeverLeftOpen) {
+    Rig rig;
+    test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {});
+    ASSERT_FALSE(sim.pty().empty());
+    QtSerialLink holder([d = rig.dir.path()](int16_t n) { return ComPortDevice(n, d); });
+    ASSERT_TRUE(holder.open(PortSettings{7, 0, 1}));  // another program has the port
+    for (const bool write : {false, true}) {
+        write ? rig.session.Command2_Click() : rig.session.Command1_Click();
+        EXPECT_EQ(rig.prompter.texts().back(), "Cannot Open Communication Port.");
+        EXPECT_FALSE(rig.session.running());
+        EXPECT_FALSE(rig.link.isOpen());
+    }
+    holder.close();  // once it lets go, the port is there for the tool
+    rig.session.Command1_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts().back(), "Read Complete!");
+    EXPECT_FALSE(rig.link.isOpen());
+    ASSERT_TRUE(holder.open(PortSettings{7, 0, 1}));  // and free again afterwards
 }
 
 }  // namespace

@@ -320,8 +320,11 @@ TEST_F(MainWindowTest, MenuBarAndToolbarInTheirOrderInBothLanguages) {
 }
 
 TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     start(Language::English);
-    EXPECT_EQ(window->geometry(), QRect(100 / 15, 100 / 15, 14500 / 15, 10500 / 15));
+    // The default place, cut to the screen where the screen is smaller.
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(std::min(100 / 15, screen.width() - std::min(14500 / 15, screen.width())), 100 / 15));
+    EXPECT_EQ(window->geometry().width(), std::min(14500 / 15, screen.width()));
     window->show();
     window->setGeometry(30, 40, 900, 600);
     trigger("mnuFileExit");
@@ -333,13 +336,37 @@ TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
     window.reset();
 
     store.values["MainLeft"] = "1500";
-    store.values["MainWidth"] = "wide";  // not a number: its default
+    store.values["MainWidth"] = "6000";
+    store.values["MainHeight"] = "tall";  // not a number: its default
     start(Language::English);
     EXPECT_EQ(window->geometry().x(), 100);
-    EXPECT_EQ(window->geometry().width(), 14500 / 15);
+    EXPECT_EQ(window->geometry().width(), 400);
+    EXPECT_EQ(window->geometry().height(), std::min(10500 / 15, screen.height()));
     window->showMinimized();
     window->close();
     EXPECT_EQ(store.values["MainLeft"], "1500");
+}
+
+TEST_F(MainWindowTest, AKeptPlaceOffOrLargerThanTheScreenIsFittedToIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* left : {"-2147483648", "2147483647", "0"}) {
+        store.values["MainLeft"] = left;
+        store.values["MainTop"] = left;
+        store.values["MainWidth"] = "2147483647";
+        store.values["MainHeight"] = "2147483647";
+        start(Language::English);
+        EXPECT_TRUE(screen.contains(window->geometry())) << left;
+        EXPECT_EQ(window->geometry().topLeft(), screen.topLeft()) << left;  // a window the size of the screen
+        window->show();
+        trigger("mnuFileExit");
+        for (const char* key : {"MainLeft", "MainTop"}) {  // what is kept is on the screen
+            const int twips = std::stoi(store.values[key]);
+            EXPECT_GE(twips, 0) << key;
+            EXPECT_LT(twips, (screen.x() + screen.width()) * 15) << key;
+        }
+        EXPECT_LE(std::stoi(store.values["MainWidth"]), screen.width() * 15);
+        window.reset();
+    }
 }
 
 }  // namespace

@@ -140,5 +140,26 @@ TEST(LangText, ShippedFilesHoldTheBatchEditorTexts) {
     }
 }
 
+TEST(LangText, TextsOfAFileAreReadFromDiskOnce) {
+    TempFolder dir;
+    dir.write("prog/language/english.ini", "[CHBatch]\r\n29000=  Batch Channel Edit\r\n");
+    const Folders folders(dir / "prog", dir / "settings");
+    const LangTexts texts(folders, "english.ini");
+    EXPECT_TRUE(texts.found());
+    EXPECT_EQ(texts.path(), dir / "prog/language/english.ini");
+    EXPECT_EQ(texts.fileName(), "english.ini");
+    // Changed or gone on disk afterwards: the texts read stay, nothing is read again.
+    dir.write("prog/language/english.ini", "[CHBatch]\r\n29000=changed\r\n29001=new\r\n");
+    EXPECT_EQ(texts.text(29000), "Batch Channel Edit");
+    EXPECT_EQ(texts.text(29001), "");
+    EXPECT_EQ(GetLangText(folders, "english.ini", 29001), "new");
+
+    const LangTexts missing(folders, "chinese.ini");
+    EXPECT_FALSE(missing.found());
+    EXPECT_EQ(missing.text(29000), "");
+    dir.write("prog/language/chinese.ini/x", "");  // a folder of that name is no language file either
+    EXPECT_FALSE(LangTexts(folders, "chinese.ini").found());
+}
+
 }  // namespace
 }  // namespace tmk::test

@@ -157,6 +157,7 @@ protected:
     std::unique_ptr<QtSerialLink> link;
     QtTimer linkTimer, waitTimer;
     std::unique_ptr<RadioCommands> radio;
+    std::function<std::string()> missingLangFile;
 
     void SetUp() override { App(); }
     void TearDown() override {
@@ -178,7 +179,8 @@ protected:
                                                           [](int16_t n) { return "/dev/pts/" + std::to_string(n); },
                                                           [this](const std::string& k, const std::string& v) {
                                                               mysetup[k] = v;
-                                                          }}});
+                                                          }},
+                                       {}, {}, missingLangFile});
         documents->resetSession = [this] { radio->endRunningSession(); };
         window->load();
         window->show();
@@ -489,6 +491,28 @@ TEST_F(RadioCommandsTest, BatchEditOpensModallyAndRefreshesTheOpenGrid) {
     EXPECT_EQ(state.doc.gRadioData.CHCount, 128);
     const QString low = QString::fromStdString(TrimNullStr(state.doc.gRadioData.CH[127].RxFre));
     EXPECT_EQ(grid()->cellText(129, 1), low);
+}
+
+TEST_F(RadioCommandsTest, BatchEditWithoutItsLanguageFileSaysSoAndOpensNothing) {
+    missingLangFile = [] { return std::string("/opt/tmk27p/language/english.ini"); };
+    state.doc.gBandStr = "400 - 480 MHz";
+    state.doc.gBandLow = 400;
+    state.doc.gBandHigh = 480;
+    start();
+    bool opened = false;
+    QTimer poll;  // closes the editor should it open
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == "FrmCHBatch") {
+            opened = true;
+            w->close();
+        }
+    });
+    poll.start(5);
+    trigger(MenuItem::MnuBatch);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(prompter.log.size(), 1u);
+    EXPECT_EQ(prompter.log[0].text, "Language file is missing:\r\n/opt/tmk27p/language/english.ini");
+    EXPECT_EQ(prompter.log[0].icon, PromptIcon::Critical);
 }
 
 }  // namespace

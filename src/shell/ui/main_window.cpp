@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
+#include "platform/qt/screen_place_qt.h"
 #include "platform/settings_store.h"
 #include "shell/main_view.h"
 #include "shell/ui/about_dialog.h"
@@ -479,9 +480,12 @@ void MainWindow::openAbout() {
 }
 
 void MainWindow::restorePlacement() {
-    const Placement p = ReadPlacement(store_);
-    setGeometry(p.left / kTwipsPerPixel, p.top / kTwipsPerPixel, p.width / kTwipsPerPixel,
-                p.height / kTwipsPerPixel);
+    const auto pixels = [](const Placement& p) {
+        return QRect(p.left / kTwipsPerPixel, p.top / kTwipsPerPixel, p.width / kTwipsPerPixel,
+                     p.height / kTwipsPerPixel);
+    };
+    // The kept place, fitted to the screen: never larger than it, never off it.
+    setGeometry(PlaceOnScreen(pixels(ReadPlacement(store_)), pixels(Placement{})));
 }
 
 bool MainWindow::IsDataChanged() { return documents_.IsDataChanged(state_); }
