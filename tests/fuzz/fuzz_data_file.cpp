@@ -1,0 +1,101 @@
+// The *.dat decoder through OpenDataFile on any file, followed by what a user
+// then does with the document: the channel grid fills its rows (the real
+// window, offscreen), the record is checked for a write and built into the
+// radio image when it passes, and the document is saved and opened again.
+// A damaged file never crashes a later operation; a file that does not open
+// changes nothing; a save keeps the bytes after the record and reads back as
+// the record saved.
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+#include "channels/ui/channel_grid_window.h"
+#include "comm/image_build.h"
+#include "comm/write_check.h"
+#include "data/dat_layout.h"
+#include "data/data_file.h"
+#include "fuzz_support.h"
+#include "support/scripted_prompter.h"
+
+using namespace tmk;
+
+namespace {
+
+// The main window's part of an open: the channel grid, open already (one
+// per language and TX/offset mode, kept for the whole run as the main window
+// keeps it) or opened now, shows the new document.
+struct GridWindows : DocumentWindows {
+    Document doc;
+    test::ScriptedPrompter prompter;
+    Language language;
+    bool useOffsetTx;
+    std::unique_ptr<ChannelGridWindow> grid;
+    GridWindows(Language l, bool offset) : language(l), useOffsetTx(offset) {}
+    void ShowChannelGrid() override {
+        if (!grid) {
+            grid = std::make_unique<ChannelGridWindow>(doc, language, useOffsetTx, prompter, ChannelGridWindow::Hooks{});
+            grid->setAttribute(Qt::WA_DeleteOnClose, false);
+        }
+        grid->SetGridData();
+    }
+    void SetCaption() override {}
+    void Change_Language() override {}
+    void CascadeChildren() override {}
+};
+
+GridWindows& WindowsFor(uint8_t mode) {
+    static GridWindows all[4] = {{Language::English, false}, {Language::Chinese, false},
+                                 {Language::English, true}, {Language::Chinese, true}};
+    GridWindows& w = all[mode & 3];
+    w.doc = Document();
+    w.prompter.log.clear();
+    return w;
+}
+
+}  // namespace
+
+// The font library that Qt loads for windows keeps a cache it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    fuzz::Input in(data, size);
+    const uint8_t mode = in.byte();
+    const std::string content = in.rest();
+    const std::string path = fuzz::WriteScratch("doc.dat", content);
+
+    GridWindows& windows = WindowsFor(mode);
+    Document& doc = windows.doc;
+    test::ScriptedPrompter& prompter = windows.prompter;
+    const auto workingBefore = EncodeDataFile(doc.gRadioData);
+    DataFileEnv env{doc, prompter, windows.language, &windows, nullptr};
+    if (!OpenDataFile(env, path)) {
+        FUZZ_CHECK(prompter.log.size() == 1);
+        FUZZ_CHECK(EncodeDataFile(doc.gRadioData) == workingBefore && doc.gFileName == "new.dat");
+        return 0;
+    }
+    FUZZ_CHECK(windows.grid != nullptr);
+    for (int row = 0; row < windows.grid->gridRows(); ++row) (void)windows.grid->cellText(row, 1);
+    windows.grid->commitPendingEdit();
+
+    if (!ValidateForWrite(doc.gRadioData)) {
+        RadioImage image{};
+        BuildRadioImage(doc.gRadioData, image);
+    }
+
+    FUZZ_CHECK(SaveDataFile(env));
+    const std::string saved = fuzz::ReadScratch(path);
+    FUZZ_CHECK(saved.size() == content.size());
+    FUZZ_CHECK(saved.compare(kDataFileSize, std::string::npos, content, kDataFileSize) == 0);
+
+    Document again;
+    DataFileEnv env2{again, prompter, windows.language, nullptr, nullptr};
+    FUZZ_CHECK(OpenDataFile(env2, path));
+    FUZZ_CHECK(EncodeDataFile(again.gRadioDataFile) == EncodeDataFile(doc.gRadioDataFile));
+    return 0;
+}
