@@ -1,7 +1,8 @@
-// The *.dat decoder through OpenDataFile on any file, followed by what a user
-// then does with the document: the channel grid fills its rows (the real
-// window, offscreen), the record is checked for a write and built into the
-// radio image when it passes, and the document is saved and opened again.
+// The *.dat decoder through OpenDataFile (and as a per-band default file) on
+// any file, followed by what a user then does with the document: the channel
+// grid fills its rows (the real window, offscreen), the record is checked
+// for a write and built into the radio image when it passes, and the
+// document is saved and opened again.
 // A damaged file never crashes a later operation; a file that does not open
 // changes nothing; a save keeps the bytes after the record and reads back as
 // the record saved.
@@ -74,6 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     test::ScriptedPrompter& prompter = windows.prompter;
     const auto workingBefore = EncodeDataFile(doc.gRadioData);
     DataFileEnv env{doc, prompter, windows.language, &windows, nullptr};
+    // The same bytes as a per-band default file, into a document of its own.
+    {
+        Document initDoc;
+        test::ScriptedPrompter quiet;
+        DataFileEnv initEnv{initDoc, quiet, windows.language, nullptr, nullptr};
+        LoadInitDataFile(initEnv, path);
+        if (!ValidateForWrite(initDoc.gRadioData)) {
+            RadioImage image{};
+            BuildRadioImage(initDoc.gRadioData, image);
+        }
+    }
+
     if (!OpenDataFile(env, path)) {
         FUZZ_CHECK(prompter.log.size() == 1);
         FUZZ_CHECK(EncodeDataFile(doc.gRadioData) == workingBefore && doc.gFileName == "new.dat");

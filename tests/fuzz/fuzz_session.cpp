@@ -1,5 +1,5 @@
-// TMK27P's session engine — a full read, a full write or an information
-// read — against a radio whose answers the fuzz input decides (see
+// TMK27P's session engine — a full read, a full write (both also in factory
+// mode, with the test-data block) or an information read — against a radio whose answers the fuzz input decides (see
 // scripted_radio_link.h), on a virtual clock. Never a crash; the engine moves
 // on only on an answer a correct radio could give; and a completion is
 // reported only after the end command, with every block of the operation
@@ -77,7 +77,9 @@ bool Covers(const std::set<int>& got, int first, int last, int step) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
-    const int op = in.below(3);
+    const int choice = in.below(6);
+    const int op = choice % 3;            // read, write, information read
+    const bool factoryMode = choice >= 3;  // with the test-data block
 
     test::VirtualClock clock;
     sim::SimRadio radio;
@@ -90,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     doc.gRadioData.Model.BandIndex = 4;
     doc.gRadioData.OptFeat.AutodialMem = 1;
     doc.gRadioDataFile = doc.gRadioData;
+    doc.gTestMode = factoryMode;
     RadioImage memory{};
     BuildRadioImage(doc.gRadioData, memory);
     std::copy(memory.begin(), memory.end(), radio.memory.begin());
