@@ -6,8 +6,8 @@
 // intact); afterwards the port is closed and no session timer runs. Open file
 // descriptors must not grow over the run, and resident memory at the end
 // must stay within a few percent of what it was after the first fifty
-// sessions.
-//   soak [--sessions N] [--seed S] [--rss-tolerance PERCENT] [--radiosim PATH] [--verbose]
+// sessions (--baseline).
+//   soak [--sessions N] [--seed S] [--baseline N] [--rss-tolerance PERCENT] [--radiosim PATH] [--verbose]
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -220,6 +220,7 @@ bool Completed(Kind kind, const std::string& last, bool infoShown) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int sessions = 300;
+    int baseline = 50;  // resident memory after this many sessions is the reference
     unsigned seed = 1;
     double rssTolerance = 5.0;
     bool verbose = false;
@@ -235,12 +236,14 @@ int main(int argc, char** argv) {
         };
         if (a == "--sessions") sessions = std::stoi(next());
         else if (a == "--seed") seed = static_cast<unsigned>(std::stoul(next()));
+        else if (a == "--baseline") baseline = std::stoi(next());
         else if (a == "--rss-tolerance") rssTolerance = std::stod(next());
         else if (a == "--radiosim") radiosim = next();
         else if (a == "--verbose") verbose = true;
         else {
             std::fprintf(stderr,
-                         "usage: soak [--sessions N] [--seed S] [--rss-tolerance PERCENT] [--radiosim PATH] [--verbose]\n");
+                         "usage: soak [--sessions N] [--seed S] [--baseline N] [--rss-tolerance PERCENT] [--radiosim PATH]\n"
+                         "            [--verbose]\n");
             return 2;
         }
     }
@@ -278,7 +281,7 @@ int main(int argc, char** argv) {
     const std::vector<Kind> kinds{Kind::Read, Kind::Write, Kind::Info, Kind::SetupRead, Kind::SetupWrite};
     std::map<std::string, int> endings;
     int failures = 0, completed = 0, firstFds = -1, maxFds = 0, lastFds = 0;
-    long rssAfter50 = 0;
+    long rssBaseline = 0;
     QElapsedTimer total;
     total.start();
 
@@ -341,7 +344,7 @@ int main(int argc, char** argv) {
         if (firstFds < 0) firstFds = fds;
         maxFds = std::max(maxFds, fds);
         lastFds = fds;
-        if (n == 50) rssAfter50 = ResidentKiB();
+        if (n == baseline) rssBaseline = ResidentKiB();
 
         const std::string ending = done ? "completed" : (last.empty() ? "(no message)" : last.substr(0, last.find('\r')));
         ++endings[std::string(KindName(kind)) + ": " + ending];
@@ -351,7 +354,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "soak: session %d (%s, fault %s %s): %s\n", n, KindName(kind), fault.name.c_str(),
                              fault.args.join(' ').toStdString().c_str(), p.c_str());
         }
-        if (verbose || n % 50 == 0)
+        if (verbose || n % 50 == 0 || n == baseline)
             std::printf("session %4d %-11s %-14s %-40s %6lld ms  fds %d  rss %ld KiB\n", n, KindName(kind),
                         fault.name.c_str(), ending.c_str(), static_cast<long long>(ms), fds, ResidentKiB());
         std::fflush(stdout);
@@ -366,10 +369,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: open descriptors grew from %d to %d\n", firstFds, lastFds);
         ++failures;
     }
-    if (rssAfter50 > 0) {
-        const double growth = 100.0 * static_cast<double>(rssEnd - rssAfter50) / static_cast<double>(rssAfter50);
-        std::printf("resident memory: %ld KiB after 50 sessions, %ld KiB at the end (%+.1f%%)\n", rssAfter50, rssEnd,
-                    growth);
+    if (rssBaseline > 0) {
+        const double growth = 100.0 * static_cast<double>(rssEnd - rssBaseline) / static_cast<double>(rssBaseline);
+        std::printf("resident memory: %ld KiB after %d sessions, %ld KiB at the end (%+.1f%%)\n", rssBaseline, baseline,
+                    rssEnd, growth);
 #if defined(__SANITIZE_ADDRESS__)
         std::printf("(not checked: the address sanitizer keeps freed memory in quarantine)\n");
 #else
