@@ -79,3 +79,19 @@ TEST(SetupSettings, MissingFileGivesEmptyValuesAndTheFirstWriteCreatesIt) {
     settings.saveComPort(3);
     EXPECT_EQ(settings.comPort(), 3);
 }
+
+TEST(SetupSettings, DamagedSealedAnswerOpensToNoAnswer) {
+    // "sbox1:" with nothing after it once handed the decoder a null buffer.
+    for (const char* stored : {"sbox1:", "sbox1:====", "sbox1:AAAA", "sbox1:not base64!"}) {
+        test::TempFolder dir;
+        dir.write("mysetup.ini", std::string("[language]\r\nQuestion=PET\r\nAnswer=") + stored + "\r\n");
+        SecretBoxSealer sealer(dir / "answer.key");
+        ASSERT_TRUE(sealer.seal("key made"));
+        EXPECT_EQ(sealer.unseal(stored), std::nullopt) << stored;
+        SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+        ProtectData p;
+        settings.loadProtect(p);
+        EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "") << stored;
+        EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "PET") << stored;
+    }
+}
