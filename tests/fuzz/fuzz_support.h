@@ -3,6 +3,7 @@
 // the input becomes the file a reader opens, and a reader of the input's bytes.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
