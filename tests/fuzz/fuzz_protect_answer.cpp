@@ -29,9 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const CodePage page = chinese ? CodePage::GB18030 : CodePage::Windows1252;
     ProtectData again;
     SetupSettings(path, path, sealer, page).loadProtect(again);
-    const std::string answer(p.ProtectAnswer.view());
-    if (FromUtf8(ToUtf8(answer, page), page) == answer)
-        FUZZ_CHECK(again.ProtectAnswer.view() == p.ProtectAnswer.view());
+    const std::string answer = TrimNullStr(p.ProtectAnswer);
+    if (FromUtf8(ToUtf8(answer, page), page) == answer) FUZZ_CHECK(TrimNullStr(again.ProtectAnswer) == answer);
 
     // The whole input as a stored value: only a value sealed with this key opens.
     const SecretBox box(fuzz::ScratchPath("key"));

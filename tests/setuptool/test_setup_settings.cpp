@@ -95,3 +95,18 @@ TEST(SetupSettings, DamagedSealedAnswerOpensToNoAnswer) {
         EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "PET") << stored;
     }
 }
+
+TEST(SetupSettings, LongPlainAnswerOfAnOldFileIsKeptOnceSealed) {
+    // Sealing the whole stored text made a line longer than a value is read back.
+    test::TempFolder dir;
+    dir.write("mysetup.ini", "[language]\r\nAnswer=Rex" + std::string(400, 'x') + "\r\n");
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+    ProtectData p;
+    settings.loadProtect(p);
+    EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "Rexxxxxx");
+    EXPECT_EQ(test::TempFolder::read(dir / "mysetup.ini").find("xxxx"), std::string::npos);
+    ProtectData again;
+    settings.loadProtect(again);
+    EXPECT_EQ(TrimNullStr(again.EnteredAnswer), "Rexxxxxx");
+}
