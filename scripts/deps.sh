@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev
   libsodium-dev
+  clang-14 libclang-rt-14-dev
   fonts-liberation fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n
   locales
   dpkg-dev file                      # the Debian package: cpack -G DEB
