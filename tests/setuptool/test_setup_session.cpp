@@ -143,7 +143,9 @@ TEST(SetupSession, AWriteBeforeAnyReadGivesTheRadioBackWhatTheUserDidNotType) {
     EXPECT_EQ(rig.accesses(), road);
     EXPECT_TRUE(rig.dialog.shown.empty());  // the radio's password is not changed: no protect step
     for (int a = 0x1A10; a <= 0x1B1F; ++a)
-        if (a < 0x1A90 || a >= 0x1AA0) ASSERT_EQ(rig.radio.memory[a], before[a]) << std::hex << a;
+        if (a < 0x1A90 || a >= 0x1AA0) {
+            ASSERT_EQ(rig.radio.memory[a], before[a]) << std::hex << a;
+        }
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&rig.radio.memory[0x1A90]), 3), std::string("Li\0", 3));
     // The window now shows what the radio holds, and the next write sends it as it is.
     EXPECT_EQ(rig.window.view.text[8], "DEALER");
