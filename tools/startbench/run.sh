@@ -4,7 +4,9 @@
 # not set), the two are started in turn, runs times each; each run gives the
 # time from process start to its main window on the screen (TMK27P with the
 # channel grid open and filled) and the peak memory of the process. Prints
-# the medians and the ratios TMK27P / empty window. A benchmark: the figures
+# the medians and the ratios TMK27P / empty window. A third window, the empty
+# one with a line of text and the style's window icon, shows how much of the
+# difference any window with text pays (fonts, icon theme). A benchmark: the figures
 # depend on the machine and its load, so it passes or fails on nothing but
 # the programs starting.
 # Usage: tools/startbench/run.sh [runs]      (default 15)
@@ -64,18 +66,24 @@ run_once() {
 # which the empty window takes so that both paint the same area.
 read -r _ _ rows size < <(run_once "$program")
 run_once "$empty" "$size" >/dev/null
-p_times=(); p_mems=(); e_times=(); e_mems=()
+run_once "$empty" "$size" --text >/dev/null
+p_times=(); p_mems=(); e_times=(); e_mems=(); t_times=(); t_mems=()
 for _ in $(seq "$runs"); do
   read -r t m rows _ < <(run_once "$program"); p_times+=("$t"); p_mems+=("$m")
   read -r t m _ _ < <(run_once "$empty" "$size"); e_times+=("$t"); e_mems+=("$m")
+  read -r t m _ _ < <(run_once "$empty" "$size" --text); t_times+=("$t"); t_mems+=("$m")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 pt=$(median "${p_times[@]}"); pm=$(median "${p_mems[@]}")
 et=$(median "${e_times[@]}"); em=$(median "${e_mems[@]}")
+tt=$(median "${t_times[@]}"); tm=$(median "${t_mems[@]}")
 echo "display $DISPLAY, window ${size}, runs $runs each (interleaved), channel grid rows: $rows"
 printf '%-14s %10s %12s\n' "" "time (us)" "peak (kB)"
-printf '%-14s %10s %12s\n' "TMK27P" "$pt" "$pm" "empty window" "$et" "$em"
-awk -v pt="$pt" -v et="$et" -v pm="$pm" -v em="$em" \
-  'BEGIN { printf "%-14s %9.2fx %11.2fx\n", "ratio", pt / et, pm / em }'
+printf '%-14s %10s %12s\n' "TMK27P" "$pt" "$pm" "empty window" "$et" "$em" \
+  "  with text" "$tt" "$tm"
+awk -v pt="$pt" -v et="$et" -v pm="$pm" -v em="$em" -v tt="$tt" -v tm="$tm" 'BEGIN {
+  printf "%-14s %9.2fx %11.2fx\n", "ratio", pt / et, pm / em
+  printf "%-14s %9.2fx %11.2fx\n", "  with text", pt / tt, pm / tm }'
 echo "TMK27P times: ${p_times[*]}"
 echo "empty times:  ${e_times[*]}"
+echo "text times:   ${t_times[*]}"
