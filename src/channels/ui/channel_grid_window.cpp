@@ -253,8 +253,9 @@ void ChannelGridWindow::fitColumnsToTexts() {
         return w;
     };
     const int frequency = fm.horizontalAdvance("000.00000");
+    const int tone = widest(toneItems_);  // the long tone list is measured once for both tone columns
     const int needed[kColumns] = {fm.horizontalAdvance("VFO"), frequency, widest(duplexItems_), frequency,
-                                  widest(toneItems_), widest(toneItems_), widest(powerItems_), widest(scanAddItems_),
+                                  tone, tone, widest(powerItems_), widest(scanAddItems_),
                                   widest(optSignalItems_), widest(pttIdItems_), widest(spacingItems_), 0};
     const int margin = fm.horizontalAdvance("  ");
     for (int c = 0; c < kColumns; ++c)
