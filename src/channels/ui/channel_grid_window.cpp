@@ -268,14 +268,16 @@ void ChannelGridWindow::setCaption() {
 }
 
 void ChannelGridWindow::setCell(int row, int column, const QString& text) {
-    QTableWidgetItem* item = MSFlexGrid1->item(row - 1, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setTextAlignment(Qt::AlignCenter);
-        MSFlexGrid1->setItem(row - 1, column, item);
+    if (QTableWidgetItem* item = MSFlexGrid1->item(row - 1, column)) {
+        item->setText(text);
+        return;
     }
-    item->setText(text);
+    // A new cell gets its text before it joins the grid: one change for the
+    // grid to take in, not two.
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(Qt::AlignCenter);
+    MSFlexGrid1->setItem(row - 1, column, item);
 }
 
 void ChannelGridWindow::clearRow(int row) {
