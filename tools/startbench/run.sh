@@ -41,7 +41,8 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 export QT_QPA_PLATFORM=xcb TMK_SETTINGS_DIR=$work XDG_CONFIG_HOME=$work
 
-# One run: prints "<microseconds from start to shown> <peak kB> <rows> <size>".
+# One run: prints "<microseconds from start to shown> <peak kB> <rows> <size>
+# <processor microseconds>".
 # The start time is taken in the child just before it becomes the program.
 run_once() {
   local out=$work/out pid watchdog start shown
@@ -59,31 +60,34 @@ run_once() {
   shown=$(sed -n 's/.*shown_ns=\([0-9]*\).*/\1/p' "$out")
   echo "$(( shown / 1000 - start )) $(sed -n 's/.*maxrss_kb=\([0-9]*\).*/\1/p' "$out")" \
        "$(sed -n 's/.*grid_rows=\([0-9]*\).*/\1/p' "$out")" \
-       "$(sed -n 's/.*size=\([0-9x]*\).*/\1/p' "$out")"
+       "$(sed -n 's/.*size=\([0-9x]*\).*/\1/p' "$out")" \
+       "$(sed -n 's/.*cpu_us=\([0-9]*\).*/\1/p' "$out")"
 }
 
 # A first run of each warms the caches and gives the program's window size,
 # which the empty window takes so that both paint the same area.
-read -r _ _ rows size < <(run_once "$program")
+read -r _ _ rows size _ < <(run_once "$program")
 run_once "$empty" "$size" >/dev/null
 run_once "$empty" "$size" --text >/dev/null
-p_times=(); p_mems=(); e_times=(); e_mems=(); t_times=(); t_mems=()
+p_times=(); p_mems=(); e_times=(); e_mems=(); t_times=(); t_mems=(); p_cpus=(); e_cpus=(); t_cpus=()
 for _ in $(seq "$runs"); do
-  read -r t m rows _ < <(run_once "$program"); p_times+=("$t"); p_mems+=("$m")
-  read -r t m _ _ < <(run_once "$empty" "$size"); e_times+=("$t"); e_mems+=("$m")
-  read -r t m _ _ < <(run_once "$empty" "$size" --text); t_times+=("$t"); t_mems+=("$m")
+  read -r t m rows _ c < <(run_once "$program"); p_times+=("$t"); p_mems+=("$m"); p_cpus+=("$c")
+  read -r t m _ _ c < <(run_once "$empty" "$size"); e_times+=("$t"); e_mems+=("$m"); e_cpus+=("$c")
+  read -r t m _ _ c < <(run_once "$empty" "$size" --text); t_times+=("$t"); t_mems+=("$m"); t_cpus+=("$c")
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 pt=$(median "${p_times[@]}"); pm=$(median "${p_mems[@]}")
 et=$(median "${e_times[@]}"); em=$(median "${e_mems[@]}")
 tt=$(median "${t_times[@]}"); tm=$(median "${t_mems[@]}")
+pc=$(median "${p_cpus[@]}"); ec=$(median "${e_cpus[@]}"); tc=$(median "${t_cpus[@]}")
 echo "display $DISPLAY, window ${size}, runs $runs each (interleaved), channel grid rows: $rows"
-printf '%-14s %10s %12s\n' "" "time (us)" "peak (kB)"
-printf '%-14s %10s %12s\n' "TMK27P" "$pt" "$pm" "empty window" "$et" "$em" \
-  "  with text" "$tt" "$tm"
-awk -v pt="$pt" -v et="$et" -v pm="$pm" -v em="$em" -v tt="$tt" -v tm="$tm" 'BEGIN {
-  printf "%-14s %9.2fx %11.2fx\n", "ratio", pt / et, pm / em
-  printf "%-14s %9.2fx %11.2fx\n", "  with text", pt / tt, pm / tm }'
+printf '%-14s %10s %12s %10s\n' "" "time (us)" "peak (kB)" "cpu (us)"
+printf '%-14s %10s %12s %10s\n' "TMK27P" "$pt" "$pm" "$pc" "empty window" "$et" "$em" "$ec" \
+  "  with text" "$tt" "$tm" "$tc"
+awk -v pt="$pt" -v et="$et" -v pm="$pm" -v em="$em" -v tt="$tt" -v tm="$tm" \
+    -v pc="$pc" -v ec="$ec" -v tc="$tc" 'BEGIN {
+  printf "%-14s %9.2fx %11.2fx %9.2fx\n", "ratio", pt / et, pm / em, pc / ec
+  printf "%-14s %9.2fx %11.2fx %9.2fx\n", "  with text", pt / tt, pm / tm, pc / tc }'
 echo "TMK27P times: ${p_times[*]}"
 echo "empty times:  ${e_times[*]}"
 echo "text times:   ${t_times[*]}"

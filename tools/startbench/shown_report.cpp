@@ -18,9 +18,11 @@ void Print(const QWidget& window, int rows) {
     clock_gettime(CLOCK_REALTIME, &now);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("shown_ns=%lld grid_rows=%d maxrss_kb=%ld size=%dx%d\n",
+    const long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L +
+                       usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    std::printf("shown_ns=%lld grid_rows=%d maxrss_kb=%ld size=%dx%d cpu_us=%ld\n",
                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, rows,
-                usage.ru_maxrss, window.width(), window.height());
+                usage.ru_maxrss, window.width(), window.height(), cpuUs);
     std::fflush(stdout);
 }
 

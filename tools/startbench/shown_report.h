@@ -3,7 +3,8 @@
 // screen: the wall-clock time, the rows of the channel grid (0 for the empty
 // window) and the peak memory of the process. "On the screen" means the
 // window system has exposed the window and its first paint has run. The
-// line also gives the window's size.
+// line also gives the window's size and the processor time used by then (all
+// threads, user and system), which depends less on the machine's load.
 #include <QWidget>
 
 #include <functional>
