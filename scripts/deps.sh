@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+  qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libfontconfig-dev
   libgtest-dev libgmock-dev
   libsodium-dev
   clang-14 libclang-rt-14-dev
