@@ -4,11 +4,13 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libfontconfig-dev
+  libgtest-dev libgmock-dev
   libsodium-dev
+  clang-14 libclang-rt-14-dev
   fonts-liberation fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n
   locales
+  dpkg-dev file                      # the Debian package: cpack -G DEB
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -22,11 +22,14 @@
 #include "shell/startup.h"
 #include "shell/ui/main_window.h"
 #include "settings_editors.h"
+#include "font_preload.h"
 
 namespace tmk {
 
 int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     QApplication app(argc, argv);
+    // The font configuration loads while the main window is built.
+    const FontConfigPreload fontConfig;
     // Every number the program formats or parses uses "." whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kProgramTitle);

@@ -14,6 +14,7 @@
 #include "platform/folders.h"
 #include "platform/qt/program_fonts.h"
 #include "platform/qt/qt_prompter.h"
+#include "platform/qt/screen_place_qt.h"
 #include "platform/qt/system_locale.h"
 #include "setuptool/setup_settings.h"
 #include "setuptool/setup_texts.h"
@@ -54,8 +55,11 @@ int main(int argc, char* argv[]) {
 
     SetupMainWindow window(SetupWindowEnv{link, linkTimer, waitTimer, prompter, ports, settings, dialog, chinese, today});
     prompter.setParent(&window);
-    if (const QScreen* screen = window.screen())  // centred on the screen
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    if (const QScreen* screen = window.screen()) {  // centred on the screen, and on it whole
+        QRect centred = window.rect();
+        centred.moveCenter(screen->availableGeometry().center());
+        window.move(PlaceOnScreen(centred, centred).topLeft());
+    }
     window.show();
     return app.exec();
 }

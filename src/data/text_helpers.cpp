@@ -55,4 +55,6 @@ std::string GetFileTitle(std::string_view path) {
     return std::string(path.substr(sep + 1));
 }
 
+bool IsControlChar(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 }  // namespace tmk

@@ -21,6 +21,10 @@ std::string DTMFStrToCode(std::string_view text);
 // overlap). An empty part removes nothing.
 std::string DelStrAll(std::string_view text, std::string_view part);
 
+// A control character (C0, DEL or C1): a text box never stores one, whether
+// it was typed or pasted.
+bool IsControlChar(char32_t c);
+
 // The file name of a path: what follows its last "\" (or "/"); the whole
 // path without one; empty when the path ends with one.
 std::string GetFileTitle(std::string_view path);

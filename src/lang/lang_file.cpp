@@ -1,5 +1,9 @@
 #include "lang/lang_file.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/code_page.h"
 #include "platform/folders.h"
 #include "platform/profile_file.h"
@@ -7,15 +11,30 @@
 namespace tmk {
 namespace {
 
+// The text files were read into a buffer of 255 bytes of the Chinese code
+// page, where a Chinese character takes two bytes: at most 254 bytes of text.
 constexpr std::size_t kMaxTextBytes = 254;
 
-// Cuts UTF-8 text to at most `max` bytes without splitting a character.
-std::string CutUtf8(std::string s, std::size_t max) {
-    if (s.size() <= max) return s;
-    std::size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
-    s.resize(end);
-    return s;
+// The length of the GB18030 character that starts at `pos`.
+std::size_t Gb18030CharLength(const std::string& s, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    if (lead < 0x81 || lead > 0xFE || pos + 1 >= s.size()) return 1;
+    const auto second = static_cast<unsigned char>(s[pos + 1]);
+    return second >= 0x30 && second <= 0x39 ? 4 : 2;
+}
+
+// Cuts UTF-8 text to at most `max` bytes of the Chinese code page, never
+// inside a character.
+std::string CutToCodePageBytes(std::string utf8, std::size_t max) {
+    const std::string coded = FromUtf8(utf8, CodePage::GB18030);
+    if (coded.size() <= max) return utf8;
+    std::size_t end = 0;
+    while (end < coded.size()) {
+        const std::size_t length = Gb18030CharLength(coded, end);
+        if (end + length > max) break;
+        end += length;
+    }
+    return ToUtf8(std::string_view(coded).substr(0, end), CodePage::GB18030);
 }
 
 }  // namespace
@@ -27,14 +46,33 @@ const char* LangSectionOf(int32_t number) {
     return "Others";
 }
 
-std::string GetLangText(const Folders& folders, const std::string& languageFile, int32_t number) {
-    const ProfileFile file(folders.ProgramPath("language/" + languageFile));
+std::string GetLangText(const ProfileFile& file, int32_t number) {
     std::string text = file.GetString(LangSectionOf(number), std::to_string(number));
     // The shipped files are UTF-8; an older file in the Chinese code page is read as such.
     if (!IsValidUtf8(text)) text = ToUtf8(text, CodePage::GB18030);
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
                                                                    : text.find_first_not_of(' '));
-    return CutUtf8(std::move(text), kMaxTextBytes);
+    return CutToCodePageBytes(std::move(text), kMaxTextBytes);
+}
+
+std::string LangFilePath(const Folders& folders, const std::string& languageFile) {
+    return folders.ProgramPath("language/" + languageFile);
+}
+
+std::string GetLangText(const Folders& folders, const std::string& languageFile, int32_t number) {
+    return GetLangText(ProfileFile(LangFilePath(folders, languageFile)), number);
+}
+
+LangTexts::LangTexts(const Folders& folders, std::string languageFile)
+    : fileName_(std::move(languageFile)),
+      path_(LangFilePath(folders, fileName_)),
+      found_(std::filesystem::is_regular_file(path_) && ::access(path_.c_str(), R_OK) == 0),
+      file_(path_) {}
+
+std::string LangTexts::text(int32_t number) const {
+    const auto known = memo_.find(number);
+    if (known != memo_.end()) return known->second;
+    return memo_[number] = GetLangText(file_, number);
 }
 
 }  // namespace tmk

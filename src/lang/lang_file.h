@@ -2,7 +2,10 @@
 // Texts by number from the language text files (language/english.ini and
 // language/chinese.ini in the program folder).
 #include <cstdint>
+#include <map>
 #include <string>
+
+#include "platform/profile_file.h"
 
 namespace tmk {
 
@@ -14,9 +17,35 @@ const char* LangSectionOf(int32_t number);
 
 // The text stored under the number in the language file `languageFile`
 // ("english.ini" or "chinese.ini") as UTF-8 (a file that is not UTF-8 is
-// read as GB18030), leading blanks removed and cut to at most 254 bytes
-// (never inside a character); empty when the file, section or key is
-// missing. The file is read at every call.
+// read as GB18030), leading blanks removed and cut to at most 254 bytes of
+// the Chinese code page (127 Chinese characters; never inside a character);
+// empty when the file, section or key is missing. The file is read at every
+// call.
 std::string GetLangText(const Folders& folders, const std::string& languageFile, int32_t number);
+// The same from a language file already read.
+std::string GetLangText(const ProfileFile& file, int32_t number);
+// Where a language file lies: the folder "language" of the program folder.
+std::string LangFilePath(const Folders& folders, const std::string& languageFile);
+
+// The texts of one language file, read from disk once: a window that shows
+// many of them (the batch editor) reads the file once per run, not once per
+// text.
+class LangTexts {
+public:
+    LangTexts(const Folders& folders, std::string languageFile);
+    const std::string& fileName() const { return fileName_; }  // "english.ini" or "chinese.ini"
+    const std::string& path() const { return path_; }
+    // The file was there and could be read.
+    bool found() const { return found_; }
+    // GetLangText's text of the number.
+    std::string text(int32_t number) const;
+
+private:
+    std::string fileName_;
+    std::string path_;
+    bool found_;
+    ProfileFile file_;
+    mutable std::map<int32_t, std::string> memo_;
+};
 
 }  // namespace tmk

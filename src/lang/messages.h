@@ -45,6 +45,9 @@ inline std::string SettingsNotKeptText(Language lang, const std::string& folder)
     return gMsgSettingsNotKept(lang) + "\r\n" + folder;
 }
 inline constexpr LangText gMsgFreOutOfRange{"Frequency is out of range.", "频率超出范围。"};
+// A window whose texts come from the language file, opened while that file is
+// missing; the file's path follows on the next line.
+inline constexpr LangText gMsgLangFileMissing{"Language file is missing:", "语言文件丢失："};
 
 }  // namespace tmk::msg
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one converter between the single-byte texts of the records and files
 // and UTF-8: GB18030 in a Chinese start, Windows-1252 otherwise.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,8 @@ std::string ToUtf8(std::string_view bytes, CodePage page);
 // UTF-8 to bytes in the code page. A character the code page lacks becomes "?".
 std::string FromUtf8(std::string_view utf8, CodePage page);
 bool IsValidUtf8(std::string_view text);
+// The character's bytes in the code page; nothing when the code page has no
+// form for it.
+std::optional<std::string> CharInCodePage(char32_t c, CodePage page);
 
 }  // namespace tmk

@@ -11,6 +11,12 @@ namespace tmk {
 
 namespace {
 
+#ifdef TMK_DATA_FROM_BINDIR
+constexpr const char* kDataFromBinaryDir = TMK_DATA_FROM_BINDIR;
+#else
+constexpr const char* kDataFromBinaryDir = "../share/tmk27p";
+#endif
+
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::string(v) : std::string();
@@ -59,7 +65,7 @@ Folders Folders::FromEnvironment(std::string_view app, std::string binaryDir) {
         std::vector<std::string> candidates = {Env("TMK_SHARE_DIR")};
         if (!binaryDir.empty()) {
             candidates.push_back(binaryDir + "/share");
-            candidates.push_back(binaryDir + "/../share/tmk27p");
+            candidates.push_back(binaryDir + "/" + kDataFromBinaryDir);
             candidates.push_back(binaryDir + "/../share");
             candidates.push_back(binaryDir + "/../../share");
         }

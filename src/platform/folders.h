@@ -3,8 +3,9 @@
 //
 // Program folder: the files shipped beside the program (language/, Init/,
 // dec.tbl). $TMK_PROGRAM_DIR when set; otherwise the first of these that
-// exists: $TMK_SHARE_DIR, <binary>/share, <binary>/../share/tmk27p,
-// <binary>/../share, <binary>/../../share.
+// exists: $TMK_SHARE_DIR, <binary>/share, the installed data folder
+// (<binary>/../share/tmk27p in the GNU folders), <binary>/../share,
+// <binary>/../../share.
 // Settings folder: every file the program writes, per user, mode 0700.
 // $TMK_SETTINGS_DIR when set, else $XDG_CONFIG_HOME/<app>, else
 // $HOME/.config/<app>.

@@ -14,6 +14,16 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// The text without its control characters (line breaks among them): what a
+// caller writes can never start a line of its own.
+std::string OneLine(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
+    return out;
+}
+
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -97,8 +107,9 @@ std::string ProfileFile::GetString(std::string_view section, std::string_view ke
     return std::string(v);
 }
 
-bool ProfileFile::WriteString(std::string_view section, std::string_view key,
-                              std::string_view value) {
+bool ProfileFile::WriteString(std::string_view sectionText, std::string_view keyText,
+                              std::string_view valueText) {
+    const std::string section = OneLine(sectionText), key = OneLine(keyText), value = OneLine(valueText);
     std::vector<std::string> lines = lines_;
     const Found f = Find(section, key);
     std::string entry = std::string(Trim(key)) + "=" + std::string(value);

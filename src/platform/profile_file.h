@@ -23,7 +23,9 @@ public:
 
     // Sets the key's value: the key's line is rewritten, a missing key is
     // added at the end of its section, a missing section at the end of the
-    // file, and a missing file is created. False when the file cannot be written.
+    // file, and a missing file is created. Control characters (line breaks
+    // among them) are left out of the section, key and value, so a write
+    // changes one line only. False when the file cannot be written.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     // Reads the file again (after another program changed it).

@@ -79,6 +79,8 @@ std::optional<std::string> SecretBox::unseal(std::string_view stored) const {
     const auto k = key(false);
     if (!k) return std::nullopt;
     const std::string b64(stored.substr(kMark.size()));
+    // Nothing after the mark is no box (and would give the decoder no buffer at all).
+    if (b64.empty()) return std::nullopt;
     std::vector<unsigned char> bin(b64.size());
     std::size_t len = 0;
     if (sodium_base642bin(bin.data(), bin.size(), b64.data(), b64.size(), nullptr, &len, nullptr,

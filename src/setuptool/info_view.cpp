@@ -18,7 +18,34 @@ std::string RightTrim(std::string s) {
 ListItems BandList() { return ListItems(std::begin(kBandListItems), std::end(kBandListItems)); }
 ListItems ModelList() { return {std::string(kModelName)}; }
 
+void SetPasswordChanged(const RadioInfoRec& rec, ProtectData& protect) {
+    protect.PasswordChanged = TrimNullStr(rec.ProgramPassword) != TrimNullStr(protect.OldPassword);
+}
+
 }  // namespace
+
+StartValues AllStartValues() {
+    StartValues fields;
+    for (const auto& [box, field] : kWrittenBoxes) fields.insert(field);
+    return fields;
+}
+
+void BoxTyped(StartValues& fields, int index) {
+    for (const auto& [box, field] : kWrittenBoxes)
+        if (box == index) fields.erase(field);
+}
+
+void KeepRadioValues(const StartValues& fields, const InfoImage& image, RadioInfoRec& rec, ProtectData& protect) {
+    for (InfoField f : fields) ParseInfoText(image, f, rec, protect);
+    SetPasswordChanged(rec, protect);
+}
+
+std::set<int> StartValueBlocks(const StartValues& fields) {
+    std::set<int> blocks;
+    for (InfoField f : fields)
+        if (f != InfoField::ProgramPassword) blocks.insert(InfoFieldOf(f).addr / kBlockSize * kBlockSize);
+    return blocks;
+}
 
 bool AnswerMatches(const ProtectData& p) {
     const std::string radio = TrimNullStr(p.ProtectAnswer);
@@ -75,7 +102,7 @@ void GetDataByShow(InfoView& v, RadioInfoRec& rec, ProtectData& protect, Prompte
     rec.SellDate = RightTrim(v.text[10]);
     rec.Seller = RightTrim(v.text[11]);
     rec.ProgramPassword = TrimNullStr(v.text[12]);
-    protect.PasswordChanged = TrimNullStr(rec.ProgramPassword) != TrimNullStr(protect.OldPassword);
+    SetPasswordChanged(rec, protect);
 }
 
 }  // namespace tmk::setuptool

@@ -111,12 +111,17 @@ void ParseInfoImage(const InfoImage& image, RadioInfoRec& rec, ProtectData& prot
                 rec.BandIndex = image.at(f.addr);
                 break;
             case InfoEncoding::Text:
-                AssignWithNul(TextTarget(f.field, rec, protect), TrimNullStr(ReadImageText(image, f.addr, f.len)));
+                ParseInfoText(image, f.field, rec, protect);
                 break;
             case InfoEncoding::None:
                 break;
         }
     }
+}
+
+void ParseInfoText(const InfoImage& image, InfoField field, RadioInfoRec& rec, ProtectData& protect) {
+    const auto& f = InfoFieldOf(field);
+    AssignWithNul(TextTarget(field, rec, protect), TrimNullStr(ReadImageText(image, f.addr, f.len)));
 }
 
 void EncodeDealerInfo(const RadioInfoRec& rec, InfoImage& image, FunBlock& fun) {

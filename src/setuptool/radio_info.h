@@ -64,6 +64,10 @@ RadioInfoRec InitDefaultRecord(const Today& today);
 // protect question and answer. Version is kept.
 void ParseInfoImage(const InfoImage& image, RadioInfoRec& rec, ProtectData& protect);
 
+// One text field of the image into the record (or the protect data), as
+// ParseInfoImage takes it.
+void ParseInfoText(const InfoImage& image, InfoField field, RadioInfoRec& rec, ProtectData& protect);
+
 // EncodeDealerInfo: band index (also into the identity block's 0x0A56),
 // programming password and dealer information into the image.
 void EncodeDealerInfo(const RadioInfoRec& rec, InfoImage& image, FunBlock& fun);

@@ -31,6 +31,7 @@ void SetupSession::Command1_Click() { start(1); }
 void SetupSession::Command2_Click() { start(2); }
 
 void SetupSession::shutdown() {
+    finish();
     stopTimers();
     gCommType = 0;
     awaiting_ = Awaiting::Nothing;
@@ -45,12 +46,12 @@ void SetupSession::stopTimers() {
 }
 
 void SetupSession::start(int16_t type) {
+    if (running_) return;  // one operation at a time: the running one goes on
     if (st_.gComPort == 0) {
         st_.gComPort = host_.refillComPorts();
         prompter_.ask(msg::kNoComPort, PromptButtons::OK, PromptIcon::None, kTitle);
         return;
     }
-    // A running operation is abandoned: the new one starts afresh.
     stopTimers();
     awaiting_ = Awaiting::Nothing;
     gCommType = type;
@@ -63,8 +64,12 @@ void SetupSession::start(int16_t type) {
         gCommType = 0;
         return;
     }
+    running_ = true;
     gInfoAddr = kFirstStep;
     blocksRead_.clear();
+    const auto kept = StartValueBlocks(st_.startValues);
+    keptBlocks_.assign(kept.begin(), kept.end());
+    nextKept_ = 0;
     resends_ = 0;
     recovering_ = false;
     SendLinkCommand();
@@ -292,7 +297,18 @@ void SetupSession::writeAction(int16_t& s) {
         case 3: s = 31; SendReadBlock(0x1A40); break;
         case 31: s = 32; SendReadBlock(0x1B00); break;
         case 32: s = 33; SendReadBlock(0x1B10); break;
-        case 33: s = 4; SendReadBlock(kFunBlockAddr); break;
+        case 33:
+        case 34:
+            // The blocks of the fields the window still shows its start values
+            // for (state 34), then the identity block.
+            if (nextKept_ < keptBlocks_.size()) {
+                s = 34;
+                SendReadBlock(keptBlocks_[nextKept_++]);
+            } else {
+                s = 4;
+                SendReadBlock(kFunBlockAddr);
+            }
+            break;
         case 4:
             if (IsModelOK(st_.gInfoImage)) {
                 prepareWrite();
@@ -309,7 +325,9 @@ void SetupSession::writeAction(int16_t& s) {
 
 void SetupSession::prepareWrite() {
     // Nothing goes to the radio that was not read from it in this operation.
-    for (int addr : kPreReadBlocks) {
+    std::vector<int> needed(std::begin(kPreReadBlocks), std::end(kPreReadBlocks));
+    needed.insert(needed.end(), keptBlocks_.begin(), keptBlocks_.end());
+    for (int addr : needed) {
         if (!blocksRead_.count(addr)) {
             commError();
             return;
@@ -317,6 +335,7 @@ void SetupSession::prepareWrite() {
     }
     gWriteState = 5;
     host_.getDataByShow();
+    KeepRadioValues(st_.startValues, st_.gInfoImage, st_.gRadioInfo, st_.protect);
     EncodeDealerInfo(st_.gRadioInfo, st_.gInfoImage, st_.gFunBlock);
     link_.close();  // nothing is received while the protect dialogs are open
     auto ui = protectUi();
@@ -325,6 +344,7 @@ void SetupSession::prepareWrite() {
     // The port the operation started on, whatever the port list chose meanwhile.
     if (!link_.open(PortSettings{port_, 0, 1})) {
         gCommType = 0;
+        finish();
         prompter_.ask(msg::kCannotOpenPort, PromptButtons::OK, PromptIcon::Critical, kTitle);
         return;
     }
@@ -332,31 +352,39 @@ void SetupSession::prepareWrite() {
     SendWriteBlock(kFunBlockAddr);
 }
 
+void SetupSession::finish() { running_ = false; }
+
 void SetupSession::ReadComplete() {
+    finish();
     gCommType = 0;
     stopTimers();
     gInfoAddr = kFirstStep;
     link_.close();
     ParseInfoImage(st_.gInfoImage, st_.gRadioInfo, st_.protect);
+    st_.startValues.clear();  // every field now shows the radio's value
     host_.showByData();
     prompter_.ask(msg::kReadComplete, PromptButtons::OK, PromptIcon::None, kTitle);
 }
 
 void SetupSession::WriteComplete() {
+    finish();
     gCommType = 0;
     gInfoAddr = kFirstStep;
     link_.close();
     RaiseSerialNo(st_.gRadioInfo.SerialNo);
+    st_.startValues.clear();  // every written field now shows what the radio holds
     host_.showByData();
     prompter_.ask(msg::kWriteComplete, PromptButtons::OK, PromptIcon::None, kTitle);
 }
 
 void SetupSession::ShowModelError() {
+    finish();
     link_.close();
     prompter_.ask(msg::kModelTypeError(st_.gLanguage), PromptButtons::OK, PromptIcon::None, kTitle);
 }
 
 void SetupSession::commError() {
+    finish();
     stopTimers();
     awaiting_ = Awaiting::Nothing;
     recovering_ = false;

@@ -4,9 +4,11 @@
 // answer of the radio, two timers for the answers that stay away.
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "serial/link_interfaces.h"
 #include "platform/prompter.h"
+#include "setuptool/info_view.h"
 #include "setuptool/protect.h"
 #include "setuptool/radio_info.h"
 #include "setuptool/setup_frames.h"
@@ -21,6 +23,8 @@ struct SetupState {
     ProtectData protect;
     int16_t gComPort = 0;
     Language gLanguage = Language::English;
+    // The written fields whose boxes still show what the window started with.
+    StartValues startValues = AllStartValues();
 };
 
 // What the engine needs of the main window.
@@ -47,6 +51,9 @@ public:
     void Command1_Click();  // Read
     void Command2_Click();  // Write
     void shutdown();        // the window closes: timers stopped, port closed
+    // An operation is under way (from its start until its outcome is known):
+    // Read and Write start nothing new meanwhile.
+    bool running() const { return running_; }
 
     int16_t gCommType = 0;    // 0 idle, 1 read, 2 write
     int16_t gCommState = 0;   // read state
@@ -83,6 +90,7 @@ private:
     void WriteComplete();
     void ShowModelError();
     void commError();
+    void finish();
     void stopTimers();
     ProtectUi protectUi();
 
@@ -100,9 +108,12 @@ private:
     Awaiting awaiting_ = Awaiting::Nothing;
     int frameAddr_ = 0;           // the block a read request asked for
     int16_t port_ = 0;            // the port of the running operation
+    bool running_ = false;        // an operation is under way
     bool recovering_ = false;     // the link word went out after a reply time-out
     int resends_ = 0;             // re-sends of the awaited frame
     std::set<int> blocksRead_;    // blocks received from this radio in this operation
+    std::vector<int> keptBlocks_; // blocks a write reads to give the radio its own values back
+    std::size_t nextKept_ = 0;
 };
 
 }  // namespace tmk::setuptool

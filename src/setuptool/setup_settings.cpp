@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sys/stat.h>
 
+#include "data/fixed_text.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
 
@@ -53,21 +54,20 @@ void SetupSettings::loadProtect(ProtectData& p) {
     const auto toBytes = [&](const std::string& v) { return IsValidUtf8(v) ? FromUtf8(v, page_) : v; };
     const std::string question = toBytes(read("Question"));
     const std::string stored = read("Answer");
-    std::string answer;
-    if (sealer_.isSealed(stored)) {
-        answer = FromUtf8(sealer_.unseal(stored).value_or(""), page_);  // a lost key leaves no answer
-    } else {
-        answer = toBytes(stored);
-        // A plain answer from an earlier version does not stay on disk.
-        if (!stored.empty()) {
-            const auto sealed = sealer_.seal(ToUtf8(answer, page_));
-            if (sealed) write("Answer", *sealed);
-        }
-    }
+    const bool plain = !sealer_.isSealed(stored);
+    // A lost key leaves no answer.
+    const std::string answer = plain ? toBytes(stored) : FromUtf8(sealer_.unseal(stored).value_or(""), page_);
     p.EnteredQuestion.assignWithNul(question);
     p.ProtectQuestion = p.EnteredQuestion;
     p.EnteredAnswer.assignWithNul(answer);
     p.ProtectAnswer = p.EnteredAnswer;
+    // A plain answer from an earlier version does not stay on disk: what the
+    // record keeps of it is stored sealed, as a save stores it (the whole of
+    // a long text, sealed, would not read back).
+    if (plain && !stored.empty()) {
+        const auto sealed = sealer_.seal(ToUtf8(TrimNullStr(p.EnteredAnswer), page_));
+        if (sealed) write("Answer", *sealed);
+    }
 }
 
 void SetupSettings::save(const std::string& question, const std::string& answer) {

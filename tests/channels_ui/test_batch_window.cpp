@@ -26,6 +26,7 @@
 #include "lang/lang_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "support/test_process.h"
 
 namespace tmk {
 namespace {
@@ -44,7 +45,7 @@ QStringList ItemsOf(const QComboBox* list) {
 
 struct Batch {
     test::TempFolder settings;
-    Folders folders{std::getenv("TMK_SHARE_DIR") ? std::getenv("TMK_SHARE_DIR") : ".", settings.path()};
+    Folders folders{test::ShareDir(), settings.path()};
     Document doc;
     BatchFunRec fun{};
     test::ScriptedPrompter prompter;

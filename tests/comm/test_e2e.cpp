@@ -16,6 +16,9 @@
 #include "serial/qt/qt_timer.h"
 #include "comm/session.h"
 #include "session_harness.h"
+#include "lang/messages.h"
+#include "support/open_descriptors.h"
+#include "support/port_faults.h"
 #include "support/radiosim_process.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
@@ -172,6 +175,25 @@ TEST_F(EndToEnd, PortThatIsNotThereIsReportedAndNeverOpen) {
     EXPECT_FALSE(link->isOpen());
 }
 
+TEST_F(EndToEnd, APortHeldByAnotherProgramIsReportedAndNeverLeftOpen) {
+    Radiosim sim(settingsDir, {});
+    ASSERT_FALSE(sim.pty().empty());
+    QtSerialLink holder([dir = settingsDir.path()](int16_t n) { return ComPortDevice(n, dir); });
+    ASSERT_TRUE(holder.open({7, 0, 1}));  // another program has the port
+    ReadFromRadio(*session);
+    session->BeginInfoRead();
+    WriteToRadio(*session);
+    EXPECT_FALSE(session->running());
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>(3, "Cannot Open Communication Port."));
+    EXPECT_FALSE(link->isOpen());
+    holder.close();  // once it lets go, the port is there for the program
+    ReadFromRadio(*session);
+    ASSERT_TRUE(runSession());
+    EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
+    EXPECT_FALSE(link->isOpen());
+    EXPECT_TRUE(holder.open({7, 0, 1}));  // and free again afterwards
+}
+
 // Faults through the real port: each run ends on its own path in bounded
 // time, never reports success after a failure, and a failed read leaves the
 // document as it was.
@@ -205,6 +227,79 @@ TEST_F(EndToEnd, FaultMatrix) {
             EXPECT_TRUE(doc.gRadioData == before) << c.args.join(" ").toStdString();
         }
         EXPECT_FALSE(link->isOpen());
+        TearDown();
+    }
+}
+
+// Port faults through the real port, in a read and in a write: a device the
+// user may not open; one pulled in the middle of the session (the radio's
+// pseudo-terminal closed and gone); one that answers and then never drains
+// (the radio stops reading, or holds the line with XOFF for good). Each ends
+// in its message within bounded time, lets go of the device, and the next
+// session on the same COM number completes. A line held with XOFF only for a
+// moment is flow control, not a fault: the session goes on.
+TEST_F(EndToEnd, PortFaults) {
+    enum Op { Read, Write };
+    const std::string readAsk = msg::gMsgReadAsk(Language::English);
+    const std::string writeAsk = msg::gMsgWriteAsk(Language::English);
+    const std::string openErr = msg::gMsgOpenPortErr(Language::English);
+    const std::string retry = msg::gMsgCheckLink(Language::English);
+    struct Case {
+        const char* name;
+        QStringList args;
+        int16_t handshaking;
+        Op op;
+        bool noPermission;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"read, no permission", {}, 0, Read, true, {openErr}},
+        {"write, no permission", {}, 0, Write, true, {openErr}},
+        {"read, pulled", {"--close-at", "20"}, 0, Read, false, {readAsk, retry, retry}},
+        {"write, pulled", {"--close-at", "30"}, 0, Write, false, {writeAsk, retry, retry}},
+        {"read, never drains", {"--stall-at", "10"}, 0, Read, false, {readAsk, retry, retry}},
+        {"write, never drains", {"--stall-at", "12"}, 0, Write, false, {writeAsk, retry, retry}},
+        {"write, held by XOFF", {"--xoff-at", "8"}, 1, Write, false, {writeAsk, retry, retry}},
+        {"write, held by XOFF, both handshakes", {"--xoff-at", "8"}, 3, Write, false, {writeAsk, retry, retry}},
+        {"write, XOFF then XON", {"--xoff-at", "8", "--xon-ms", "100"}, 3, Write, false,
+         {writeAsk, "Write Data Completed."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        settings.gHandshaking = c.handshaking;
+        auto begin = [&] { c.op == Read ? ReadFromRadio(*session) : WriteToRadio(*session); };
+        std::optional<Radiosim> sim;
+        sim.emplace(settingsDir, c.args);
+        const std::string device = sim->pty();
+        ASSERT_FALSE(device.empty());
+        prompter.log.clear();
+        prompter.answers = {PromptAnswer::OK, PromptAnswer::OK, PromptAnswer::Cancel};
+        const RadioDataRec before = doc.gRadioData;
+        QElapsedTimer t;
+        t.start();
+        test::StartOn(device, c.noPermission, begin);
+        ASSERT_TRUE(runSession(10000));
+        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_EQ(prompter.texts(), c.messages);
+        if (c.op == Read) {
+            EXPECT_TRUE(doc.gRadioData == before);
+        }
+        EXPECT_FALSE(link->isOpen());
+        EXPECT_EQ(test::OpenDescriptorsOn(device), 0);
+
+        // The next session: the same radio once it may be opened, another
+        // one plugged in under the same number after the others.
+        if (!c.noPermission) sim.emplace(settingsDir, QStringList{});
+        ASSERT_FALSE(sim->pty().empty());
+        prompter.log.clear();
+        prompter.answers.clear();
+        begin();
+        ASSERT_TRUE(runSession());
+        EXPECT_EQ(prompter.texts().back(), c.op == Read ? "Read Data Completed." : "Write Data Completed.");
+        EXPECT_EQ(prompter.texts().size(), 2u);
+        EXPECT_FALSE(link->isOpen());
+        EXPECT_EQ(test::OpenDescriptorsOn(sim->pty()), 0);
         TearDown();
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "shell/radio/radio_steps.h"
 #include "comm/image_build.h"
@@ -427,6 +428,46 @@ TEST_F(SessionTest, FaultMatrix) {
                 }
             }
         }
+    }
+}
+
+TEST_F(SessionTest, EveryFailedSessionLetsGoOfThePort) {
+    struct Case {
+        const char* name;
+        int op;  // 1 read, 2 write, 3 information read
+        std::function<void()> fault;
+        std::vector<PromptAnswer> answers;
+    };
+    const Case cases[] = {
+        {"port will not open", 1, [this] { link.failOpen = true; }, {}},
+        {"port will not open, information", 3, [this] { link.failOpen = true; }, {}},
+        {"question cancelled", 2, [] {}, {PromptAnswer::Cancel}},
+        {"no answer, retry cancelled", 1, [this] { radio.faults.silentAt = -1; },
+         {PromptAnswer::OK, PromptAnswer::Cancel}},
+        {"no answer, information", 3, [this] { radio.faults.silentAt = -1; }, {}},
+        {"another model", 2, [this] { radio.identity.model = "RN573"; }, {}},
+        {"wrong password", 1,
+         [this] {
+             radio.setPassWord("AbCd");
+             host.passwordEntries = {std::string("abcd")};
+         },
+         {}},
+        {"the device goes away, retry cancelled", 1, [this] { link.dropAfterWrites = 8; },
+         {PromptAnswer::OK, PromptAnswer::Cancel}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        radio = sim::SimRadio();
+        link.failOpen = false;
+        link.dropAfterWrites = 0;
+        c.fault();
+        prompter.answers.assign(c.answers.begin(), c.answers.end());
+        c.op == 1 ? ReadFromRadio(*session) : c.op == 2 ? WriteToRadio(*session) : session->BeginInfoRead();
+        ASSERT_TRUE(run());
+        EXPECT_FALSE(session->running());
+        EXPECT_FALSE(link.isOpen());
+        EXPECT_EQ(host.readsApplied, 0);
     }
 }
 

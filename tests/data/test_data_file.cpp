@@ -101,6 +101,37 @@ TEST_F(DataFileTest, OpenAcceptsLongFilesAndRefusesShortOnes) {
     EXPECT_EQ(windows.calls.size(), 4u);
 }
 
+TEST_F(DataFileTest, OpeningA476BandFileAppliesTheBandRules) {
+    // A file of that band whose channels break its rules: every channel with
+    // the duplex "+", the wide spacing, offset "0" and no TX inhibit.
+    RadioDataRec rec = SampleRecord(4, 6);
+    const int16_t numbers[] = {5, 30, 22, 23, 45, 70};
+    for (std::size_t i = 0; i < 6; ++i) {
+        rec.CH[i].No = numbers[i];
+        rec.CH[i].Offset = "0";
+        rec.CH[i].TxInhibit = 0;
+    }
+    rec.VFO.Offset = "0";
+    rec.VFO.Duplex = 2;
+    rec.CH[6].Offset = "0";  // beyond the count
+    ASSERT_TRUE(OpenDataFile(env, dir.write("band476.dat", AsBytes(rec))));
+    EXPECT_EQ(doc.gBandStr, "476 - 477.995 MHz");
+
+    const int16_t duplex[] = {2, 0, 0, 0, 2, 0};
+    const int16_t spacing[] = {0, 0, 1, 1, 0, 0};
+    const int16_t inhibit[] = {0, 0, 1, 1, 0, 0};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const CHInfoRec& ch = doc.gRadioData.CH[i];
+        EXPECT_EQ(ch.Offset.raw(), "000.75000") << numbers[i];
+        EXPECT_EQ(ch.Duplex, duplex[i]) << numbers[i];
+        EXPECT_EQ(ch.Spacing, spacing[i]) << numbers[i];
+        EXPECT_EQ(ch.TxInhibit, inhibit[i]) << numbers[i];
+    }
+    EXPECT_EQ(doc.gRadioData.VFO, rec.VFO);
+    EXPECT_EQ(doc.gRadioData.CH[6], rec.CH[6]);
+    EXPECT_EQ(doc.gRadioDataFile, rec);  // the fix-up works on the working copy
+}
+
 TEST_F(DataFileTest, OpenMessagesFollowTheLanguage) {
     env.language = Language::Chinese;
     OpenDataFile(env, dir.write("s.dat", "abc"));

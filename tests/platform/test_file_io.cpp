@@ -86,7 +86,9 @@ TEST(SaveFile, TheFilesOwnPermissionDecides) {
         EXPECT_EQ(after.st_nlink, before.st_nlink);
         EXPECT_EQ(after.st_uid, before.st_uid);
         EXPECT_EQ(after.st_mode, before.st_mode);
-        if (c.secondLink) EXPECT_EQ(TempFolder::read(folder + "/twin.dat"), "new");
+        if (c.secondLink) {
+            EXPECT_EQ(TempFolder::read(folder + "/twin.dat"), "new");
+        }
         EXPECT_EQ(EntriesIn(folder), c.secondLink ? 2 : 1);  // no temporary file left
         ::chmod(folder.c_str(), 0755);
     }

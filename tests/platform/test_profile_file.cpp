@@ -48,3 +48,16 @@ TEST(ProfileFile, WritesOnlyTheChangedLine) {
     ASSERT_TRUE(u.WriteString("a", "b", "9"));
     EXPECT_EQ(TempFolder::read(unix), "[a]\nb=9\nc=2");
 }
+
+TEST(ProfileFile, AWriteNeverAddsALineOfItsOwn) {
+    TempFolder dir;
+    const auto path = dir.write("mysetup.ini", "[language]\r\ncomPort=3\r\n");
+    ProfileFile ini(path);
+    // A pasted question with line breaks, and control characters in key and section.
+    ASSERT_TRUE(ini.WriteString("language", "Question", "who?\r\ncomPort=9\nAnswer=x\x1b\t\x7f!"));
+    ASSERT_TRUE(ini.WriteString("lang\nuage", "Ne\rw", "1"));
+    EXPECT_EQ(TempFolder::read(path), "[language]\r\ncomPort=3\r\nQuestion=who?comPort=9Answer=x!\r\nNew=1\r\n");
+    const ProfileFile back(path);
+    EXPECT_EQ(back.GetString("language", "comPort"), "3");
+    EXPECT_EQ(back.GetString("language", "Answer", "none"), "none");
+}

@@ -28,6 +28,11 @@ struct FakeSetupWindow : setuptool::SetupHost {
         ++shows;
         view = setuptool::ShowByData(st.gRadioInfo, st.protect);
     }
+    // The user types the text into box `index`.
+    void type(int index, const std::string& text) {
+        view.text[static_cast<std::size_t>(index)] = text;
+        setuptool::BoxTyped(st.startValues, index);
+    }
     void getDataByShow() override {
         ++takes;
         setuptool::GetDataByShow(view, st.gRadioInfo, st.protect, prompter, st.gLanguage);
@@ -66,6 +71,7 @@ struct SetupRig {
     SetupRig() {
         st.gComPort = 9;
         st.gRadioInfo = setuptool::InitDefaultRecord({2026, 12, 17, "2026-12-17"});
+        st.startValues.clear();  // what the window shows counts as the user's unless a test says otherwise
         window.showByData();
         radio.putText(0x1A10, 0x110, "");  // a clean information area
         radio.memory[0x1A10] = 0xE5;       // option flags, bits 5-7 set

@@ -6,11 +6,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <fstream>
+#include <optional>
 
 #include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
 #include "serial/qt/qt_timer.h"
 #include "setup_harness.h"
+#include "support/open_descriptors.h"
+#include "support/port_faults.h"
 #include "support/radiosim_process.h"
 #include "support/temp_folder.h"
 
@@ -83,8 +86,8 @@ TEST(SetupEndToEnd, WriteSetsPasswordBandAndDealerAndANewQuestion) {
     const std::string dumpPath = rig.dir / "dump.bin";
     test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {"--dump", QString::fromStdString(dumpPath)});
     ASSERT_FALSE(sim.pty().empty());
-    rig.window.view.text[12] = "42";
-    rig.window.view.text[8] = "SHOP 9";
+    rig.window.type(12, "42");
+    rig.window.type(8, "SHOP 9");
     rig.window.view.bandText = "400 - 480 MHz";
     rig.prompter.answers = {PromptAnswer::OK};
     rig.dialog.entries.push_back(ProtectEntry{"pet", "rex"});
@@ -150,6 +153,79 @@ TEST(SetupEndToEnd, APortThatIsNotThereIsReported) {
     rig.session.Command1_Click();
     EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Cannot Open Communication Port."});
     EXPECT_EQ(rig.session.gCommType, 0);
+}
+
+// Port faults through the real port, in a read and in a write: a device the
+// user may not open; one pulled in the middle (the radio's pseudo-terminal
+// closed and gone); one that answers and then never drains (the radio stops
+// reading). Each ends in its message within bounded time, lets go of the
+// device, and the next operation on the same COM number completes.
+TEST(SetupEndToEnd, PortFaults) {
+    struct Case {
+        const char* name;
+        QStringList args;
+        int op;  // 1 read, 2 write
+        bool noPermission;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"read, no permission", {}, 1, true, "Cannot Open Communication Port."},
+        {"write, no permission", {}, 2, true, "Cannot Open Communication Port."},
+        {"read, pulled", {"--close-at", "5"}, 1, false, "Communication Error!"},
+        {"write, pulled", {"--close-at", "9"}, 2, false, "Communication Error!"},
+        {"read, never drains", {"--stall-at", "4"}, 1, false, "Communication Error!"},
+        {"write, never drains", {"--stall-at", "9"}, 2, false, "Communication Error!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        auto begin = [&] { c.op == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click(); };
+        std::optional<test::RadiosimProcess> sim;
+        sim.emplace(RADIOSIM_PATH, rig.dir.path(), 7, c.args);
+        const std::string device = sim->pty();
+        ASSERT_FALSE(device.empty());
+        rig.dialog.entries = {ProtectEntry{"pet", "rex"}, ProtectEntry{"pet", "rex"}};
+        QElapsedTimer t;
+        t.start();
+        test::StartOn(device, c.noPermission, begin);
+        ASSERT_TRUE(rig.run(10000));
+        EXPECT_LT(t.elapsed(), 5000);
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(rig.link.isOpen());
+        EXPECT_EQ(test::OpenDescriptorsOn(device), 0);
+
+        // The next operation: the same radio once it may be opened, another
+        // one plugged in under the same number after the others.
+        if (!c.noPermission) sim.emplace(RADIOSIM_PATH, rig.dir.path(), 7, QStringList{});
+        ASSERT_FALSE(sim->pty().empty());
+        rig.prompter.log.clear();
+        begin();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts(),
+                  std::vector<std::string>{c.op == 1 ? "Read Complete!" : "Write Complete!"});
+        EXPECT_FALSE(rig.link.isOpen());
+        EXPECT_EQ(test::OpenDescriptorsOn(sim->pty()), 0);
+    }
+}
+
+TEST(SetupEndToEnd, APortHeldByAnotherProgramIsReportedAndNeverLeftOpen) {
+    Rig rig;
+    test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {});
+    ASSERT_FALSE(sim.pty().empty());
+    QtSerialLink holder([d = rig.dir.path()](int16_t n) { return ComPortDevice(n, d); });
+    ASSERT_TRUE(holder.open(PortSettings{7, 0, 1}));  // another program has the port
+    for (const bool write : {false, true}) {
+        write ? rig.session.Command2_Click() : rig.session.Command1_Click();
+        EXPECT_EQ(rig.prompter.texts().back(), "Cannot Open Communication Port.");
+        EXPECT_FALSE(rig.session.running());
+        EXPECT_FALSE(rig.link.isOpen());
+    }
+    holder.close();  // once it lets go, the port is there for the tool
+    rig.session.Command1_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts().back(), "Read Complete!");
+    EXPECT_FALSE(rig.link.isOpen());
+    ASSERT_TRUE(holder.open(PortSettings{7, 0, 1}));  // and free again afterwards
 }
 
 }  // namespace

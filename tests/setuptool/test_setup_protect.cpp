@@ -4,6 +4,7 @@
 
 #include "setup_harness.h"
 #include "setuptool/protect.h"
+#include "setuptool/text_rules.h"
 
 using namespace tmk;
 using namespace tmk::setuptool;
@@ -133,4 +134,30 @@ TEST(SetupProtect, ProtectButtonHidesOnlyForAMatchingAnswerAndRemembersIt) {
     p.EnteredAnswer.assignWithNul("x");
     EXPECT_FALSE(SetProtectPassword(p, ui));
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"您没有正确回答密码保护问题！"});
+}
+
+TEST(SetupTextRules, OnlyWhatTheRadiosTextsCanHoldIsTaken) {
+    struct Case {
+        char32_t c;
+        bool english, chinese;  // a text of the information area, by code page
+    };
+    const Case cases[] = {
+        {U'A', true, true},        {U'7', true, true},     {U'-', true, true},    {U' ', true, true},
+        {U'?', true, true},        {U'\t', false, false},  {U'\n', false, false}, {U'\r', false, false},
+        {0x1B, false, false},      {0x7F, false, false},   {0x85, false, false},  {U'\u20AC', true, true},
+        {U'\u00E9', true, true},   {U'\u00FF', false, true},  // 0xFF ends a text in Windows-1252
+        {U'\u4E2D', false, true},  {0x1F600, false, true},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(InfoTextCharAllowed(k.c, CodePage::Windows1252), k.english) << std::hex << uint32_t(k.c);
+        EXPECT_EQ(InfoTextCharAllowed(k.c, CodePage::GB18030), k.chinese) << std::hex << uint32_t(k.c);
+    }
+    for (const CodePage page : {CodePage::Windows1252, CodePage::GB18030}) {
+        EXPECT_FALSE(QuestionCharAllowed(U'?', page));
+        EXPECT_TRUE(QuestionCharAllowed(U' ', page));
+        EXPECT_FALSE(QuestionCharAllowed(U'\n', page));
+        EXPECT_FALSE(AnswerCharAllowed(U'?', page));
+        EXPECT_FALSE(AnswerCharAllowed(U' ', page));
+        EXPECT_TRUE(AnswerCharAllowed(U'x', page));
+    }
 }

@@ -3,6 +3,8 @@
 // replies that do not answer the request.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "setup_harness.h"
 #include "setuptool/setup_texts.h"
 
@@ -90,9 +92,9 @@ TEST(SetupSession, WriteSendsIdentityBlockAndEightBlocksAndRaisesTheSerialNumber
     auto& v = rig.window.view;
     v.bandText = "400 - 480 MHz";
     v.text[1] = "2026121700000001";
-    v.text[8] = "NEW DEALER";
-    v.text[9] = "2026-12-01";
-    v.text[11] = "Li";
+    rig.window.type(8, "NEW DEALER");
+    rig.window.type(9, "2026-12-01");
+    rig.window.type(11, "Li");
     v.text[2] = "never sent";
     rig.prompter.answers.push_back(PromptAnswer::OK);  // the band differs from the radio's
     rig.session.Command2_Click();
@@ -122,6 +124,40 @@ TEST(SetupSession, WriteSendsIdentityBlockAndEightBlocksAndRaisesTheSerialNumber
     EXPECT_EQ(rig.dialog.shown.size(), 0u);  // password unchanged: no protect dialog
 }
 
+TEST(SetupSession, AWriteBeforeAnyReadGivesTheRadioBackWhatTheUserDidNotType) {
+    SetupRig rig;
+    rig.st.startValues = AllStartValues();  // the window as it started: nothing read, nothing typed
+    rig.radio.putText(0x1A4C, 4, "1234");
+    rig.radio.putText(0x1A70, 16, "2025-01-01");
+    rig.radio.putText(0x1A80, 16, "2025-02-02");
+    rig.radio.putText(0x1A90, 16, "Wang");
+    rig.radio.putText(0x1B00, 16, "pet");
+    rig.radio.putText(0x1B10, 8, "rex");
+    const auto before = rig.radio.memory;
+    rig.window.type(11, "Li");  // the seller is all the user typed
+    rig.session.Command2_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
+    auto road = WriteRoad();
+    road.insert(road.begin() + 4, {{'R', 0x1A60}, {'R', 0x1A70}, {'R', 0x1A80}});
+    EXPECT_EQ(rig.accesses(), road);
+    EXPECT_TRUE(rig.dialog.shown.empty());  // the radio's password is not changed: no protect step
+    for (int a = 0x1A10; a <= 0x1B1F; ++a)
+        if (a < 0x1A90 || a >= 0x1AA0) {
+            ASSERT_EQ(rig.radio.memory[a], before[a]) << std::hex << a;
+        }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&rig.radio.memory[0x1A90]), 3), std::string("Li\0", 3));
+    // The window now shows what the radio holds, and the next write sends it as it is.
+    EXPECT_EQ(rig.window.view.text[8], "DEALER");
+    EXPECT_EQ(rig.window.view.text[12], "1234");
+    EXPECT_TRUE(rig.st.startValues.empty());
+    rig.session.Command2_Click();
+    ASSERT_TRUE(rig.run());
+    auto second = rig.accesses();
+    second.erase(second.begin(), second.begin() + static_cast<long>(road.size()));
+    EXPECT_EQ(second, WriteRoad());
+}
+
 TEST(SetupSession, AMissingReplyIsRecoveredByTheLinkWordAndTheSameRequestAgain) {
     for (const int silentFrame : {2, 5, 18}) {  // first block, a middle block, the last block
         SetupRig rig;
@@ -141,7 +177,6 @@ TEST(SetupSession, RepliesForAnotherBlockOrWithAWrongSumAreNotTaken) {
     for (const bool wrongAddr : {true, false}) {
         SetupRig rig;
         (wrongAddr ? rig.radio.faults.wrongAddrAt : rig.radio.faults.badSumAt) = 4;  // the 0x1A30 request
-        rig.session.Command2_Click();
         rig.session.Command1_Click();
         ASSERT_TRUE(rig.run());
         EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"});
@@ -232,14 +267,22 @@ TEST(SetupSession, StartWithoutPortOrWithAPortThatWillNotOpen) {
     }
 }
 
-TEST(SetupSession, WritePressedDuringAReadStartsTheWriteAfresh) {
-    SetupRig rig;
-    rig.session.Command1_Click();
-    rig.clock.runUntil([&] { return rig.radio.accesses().size() >= 5; }, 10000);
-    rig.session.Command2_Click();
-    ASSERT_TRUE(rig.run());
-    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
-    EXPECT_EQ(rig.link.opens, 3);
+TEST(SetupSession, ReadOrWritePressedWhileAnOperationRunsStartsNothing) {
+    for (const int first : {1, 2}) {
+        SetupRig rig;
+        rig.window.type(8, "TYPED");
+        first == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click();
+        EXPECT_TRUE(rig.session.running());
+        rig.clock.runUntil([&] { return rig.radio.accesses().size() >= 3; }, 10000);
+        rig.session.Command1_Click();
+        rig.session.Command2_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_FALSE(rig.session.running());
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{first == 1 ? "Read Complete!" : "Write Complete!"});
+        EXPECT_EQ(rig.link.opens, first == 1 ? 1 : 2);  // a write reopens once, after the protect step
+        EXPECT_EQ(rig.accesses(), first == 1 ? ReadRoad() : WriteRoad());
+        EXPECT_EQ(TrimNullStr(rig.st.gRadioInfo.DealerCode), first == 1 ? "DEALER" : "TYPED");
+    }
 }
 
 TEST(SetupSession, ThePortIsReopenedAfterTheProtectStepOrTheWriteEndsInOrder) {
@@ -260,11 +303,12 @@ TEST(SetupSession, ThePortIsReopenedAfterTheProtectStepOrTheWriteEndsInOrder) {
             rig.st.gComPort = 5;              // the port list moved on meanwhile
             rig.link.failOpen = fail;
         };
-        rig.window.view.text[12] = "12";  // a password for a radio without one: a new question
+        rig.window.type(12, "12");  // a password for a radio without one: a new question
         session.Command2_Click();
         rig.clock.runUntil([&] { return session.gCommType == 0; }, 60000);
         ASSERT_EQ(dialog.shown.size(), 1u);
         EXPECT_EQ(rig.link.settings.port, 9);
+        EXPECT_FALSE(rig.link.isOpen());
         if (fail) {
             EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Cannot Open Communication Port."});
             for (const auto& a : rig.accesses()) EXPECT_EQ(a.first, 'R');
@@ -274,3 +318,38 @@ TEST(SetupSession, ThePortIsReopenedAfterTheProtectStepOrTheWriteEndsInOrder) {
         }
     }
 }
+
+TEST(SetupSession, EveryFailedOperationLetsGoOfThePort) {
+    struct Case {
+        const char* name;
+        int op;  // 1 read, 2 write
+        std::function<void(SetupRig&)> fault;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"port will not open", 1, [](SetupRig& r) { r.link.failOpen = true; }, "Cannot Open Communication Port."},
+        {"no answer to the link word", 2, [](SetupRig& r) { r.radio.faults.silentAt = -1; }, "Communication Error!"},
+        {"another model", 1, [](SetupRig& r) { r.radio.putText(0x1A11, 5, "RN999"); }, "Model Type Error!"},
+        {"another model, write", 2, [](SetupRig& r) { r.radio.putText(0x1A11, 5, "RN999"); }, "Model Type Error!"},
+        {"every frame refused", 2, [](SetupRig& r) { r.radio.faults.refuseAt = -1; }, "Communication Error!"},
+        {"silent in the middle of a write", 2,
+         [](SetupRig& r) {
+             r.radio.faults.silentAt = 9;
+             r.radio.faults.silentUntil = 100000;
+         },
+         "Communication Error!"},
+        {"the device goes away", 1, [](SetupRig& r) { r.link.dropAfterWrites = 4; }, "Communication Error!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupRig rig;
+        c.fault(rig);
+        c.op == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click();
+        rig.run();
+        EXPECT_FALSE(rig.session.running());
+        EXPECT_FALSE(rig.link.isOpen());
+        ASSERT_FALSE(rig.prompter.texts().empty());
+        EXPECT_EQ(rig.prompter.texts().back(), c.message);
+    }
+}
+

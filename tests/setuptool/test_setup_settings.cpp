@@ -118,3 +118,34 @@ TEST(SetupSettings, SettingsThatCannotBeWrittenAreReportedOnce) {
         EXPECT_FALSE(S_ISREG(st.st_mode)) << "the key's place was taken over";
     }
 }
+
+TEST(SetupSettings, DamagedSealedAnswerOpensToNoAnswer) {
+    // "sbox1:" with nothing after it once handed the decoder a null buffer.
+    for (const char* stored : {"sbox1:", "sbox1:====", "sbox1:AAAA", "sbox1:not base64!"}) {
+        test::TempFolder dir;
+        dir.write("mysetup.ini", std::string("[language]\r\nQuestion=PET\r\nAnswer=") + stored + "\r\n");
+        SecretBoxSealer sealer(dir / "answer.key");
+        ASSERT_TRUE(sealer.seal("key made"));
+        EXPECT_EQ(sealer.unseal(stored), std::nullopt) << stored;
+        SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+        ProtectData p;
+        settings.loadProtect(p);
+        EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "") << stored;
+        EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "PET") << stored;
+    }
+}
+
+TEST(SetupSettings, LongPlainAnswerOfAnOldFileIsKeptOnceSealed) {
+    // Sealing the whole stored text made a line longer than a value is read back.
+    test::TempFolder dir;
+    dir.write("mysetup.ini", "[language]\r\nAnswer=Rex" + std::string(400, 'x') + "\r\n");
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+    ProtectData p;
+    settings.loadProtect(p);
+    EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "Rexxxxxx");
+    EXPECT_EQ(test::TempFolder::read(dir / "mysetup.ini").find("xxxx"), std::string::npos);
+    ProtectData again;
+    settings.loadProtect(again);
+    EXPECT_EQ(TrimNullStr(again.EnteredAnswer), "Rexxxxxx");
+}

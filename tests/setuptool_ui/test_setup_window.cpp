@@ -119,27 +119,36 @@ TEST(SetupWindow, ChineseStartShowsChineseCaptions) {
     EXPECT_EQ(RightEdge(rig.find<QLabel>("Label1_13")), rig.find<QLineEdit>("Text1_12")->x() - Twips(50));
 }
 
-TEST(SetupWindow, PortListFollowsTheSystemsPorts) {
+TEST(SetupWindow, PortListFollowsTheSystemsPortsAndTheChosenPortStaysWhileMissing) {
     {
         WindowRig rig(false, {"COM3", "COM9"}, "[language]\r\ncomPort=9\r\n");
+        auto* list = rig.find<QComboBox>("Combo2");
         EXPECT_EQ(rig.window->state().gComPort, 9);
-        rig.ports.list = {"COM3"};  // the adapter is unplugged
-        rig.window->reShowComPorts();
-        EXPECT_EQ(rig.window->state().gComPort, 3);
-        rig.ports.list = {"COM3", "COM9"};  // and back: the replacement stays
-        rig.window->reShowComPorts();
-        EXPECT_EQ(rig.window->state().gComPort, 3);
-        rig.ports.list = {};
-        rig.window->reShowComPorts();
-        EXPECT_EQ(rig.window->state().gComPort, 0);
-        EXPECT_EQ(rig.find<QComboBox>("Combo2")->currentIndex(), -1);
-        rig.ports.list = {"COM9"};  // added while none is chosen: chosen
+        EXPECT_EQ(list->currentText(), "COM9");
+        for (const auto& ports : std::vector<std::vector<std::string>>{{"COM3"}, {}}) {
+            rig.ports.list = ports;  // the adapter is unplugged, or every port is gone
+            rig.window->reShowComPorts();
+            EXPECT_EQ(rig.window->state().gComPort, 9);
+            EXPECT_EQ(list->currentIndex(), -1);
+            EXPECT_FALSE(rig.window->InComPorts(9));
+        }
+        rig.ports.list = {"COM3", "COM9"};  // and back: chosen again
         rig.window->reShowComPorts();
         EXPECT_EQ(rig.window->state().gComPort, 9);
-        EXPECT_TRUE(rig.window->InComPorts(9));
-        EXPECT_FALSE(rig.window->InComPorts(3));
+        EXPECT_EQ(list->currentText(), "COM9");
+        EXPECT_NE(rig.ini().find("comPort=9"), std::string::npos);  // the kept port never changed
+        list->setCurrentIndex(0);
+        emit list->activated(0);  // the user's pick is kept
+        EXPECT_EQ(rig.window->state().gComPort, 3);
+        EXPECT_NE(rig.ini().find("comPort=3"), std::string::npos);
     }
-    for (const char* saved : {"abc", "99999", "5"}) {
+    {   // a kept port missing at start stays chosen and kept
+        WindowRig rig(false, {"COM4", "COM6"}, "[language]\r\ncomPort=5\r\n");
+        EXPECT_EQ(rig.window->state().gComPort, 5);
+        EXPECT_EQ(rig.find<QComboBox>("Combo2")->currentIndex(), -1);
+        EXPECT_NE(rig.ini().find("comPort=5"), std::string::npos);
+    }
+    for (const char* saved : {"abc", "99999", "-3"}) {  // no usable port kept: the first listed
         WindowRig rig(false, {"COM4", "COM6"}, std::string("[language]\r\ncomPort=") + saved + "\r\n");
         EXPECT_EQ(rig.window->state().gComPort, 4) << saved;
         EXPECT_NE(rig.ini().find("comPort=4"), std::string::npos) << saved;
@@ -147,6 +156,12 @@ TEST(SetupWindow, PortListFollowsTheSystemsPorts) {
     {
         WindowRig rig(false, {});
         EXPECT_EQ(rig.window->state().gComPort, 0);
+        rig.ports.list = {"COM9"};  // added while none is chosen: chosen
+        rig.window->reShowComPorts();
+        EXPECT_EQ(rig.window->state().gComPort, 9);
+        EXPECT_EQ(rig.find<QComboBox>("Combo2")->currentText(), "COM9");
+        rig.ports.list = {};
+        rig.window->state().gComPort = 0;
         rig.find<QPushButton>("Command1")->click();
         EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"No Com Port!"});
     }
@@ -202,6 +217,64 @@ TEST(SetupWindow, ReadAndWriteThroughTheWindow) {
     EXPECT_EQ(rig.text(1), "SN-42");  // not numeric: the increment leaves it
 }
 
+TEST(SetupWindow, WhileAnOperationRunsNothingNewStartsAndTheWindowStaysOpen) {
+    WindowRig rig(false, {"COM3", "COM9"}, "[language]\r\ncomPort=9\r\nQuestion=pet\r\n");
+    rig.radio.putText(0x1A11, 5, "RN572");
+    rig.radio.putText(0x1B10, 8, "dog");  // the radio's answer differs: Protect is shown
+    rig.radio.putText(0x1A60, 16, "RADIO DEALER");
+    rig.window->show();
+    rig.find<QPushButton>("Command1")->click();
+    ASSERT_TRUE(rig.window->session().running());
+    rig.clock.runUntil([&] { return rig.radio.accesses().size() >= 3; }, 10000);
+
+    rig.find<QPushButton>("Command2")->click();
+    rig.find<QPushButton>("Command1")->click();
+    auto* ports = rig.find<QComboBox>("Combo2");
+    ports->setCurrentIndex(0);
+    emit ports->activated(0);  // the user picks COM3
+    EXPECT_EQ(rig.window->state().gComPort, 9);
+    EXPECT_EQ(ports->currentText(), "COM9");
+    EXPECT_NE(rig.ini().find("comPort=9"), std::string::npos);
+    EXPECT_FALSE(rig.window->close());  // Exit or the close box: refused mid-operation
+    EXPECT_TRUE(rig.window->isVisible());
+    rig.find<QPushButton>("Command3")->click();
+    EXPECT_TRUE(rig.window->isVisible());
+
+    rig.run();
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Read Complete!"});
+    EXPECT_EQ(rig.link.opens, 1);
+    EXPECT_EQ(rig.text(8), "RADIO DEALER");
+    EXPECT_FALSE(rig.link.isOpen());
+    EXPECT_TRUE(rig.window->close());  // once it has ended, the window closes
+}
+
+TEST(SetupWindow, AWriteBeforeAnyReadSendsOnlyWhatTheUserTyped) {
+    WindowRig rig(false, {"COM3"});
+    rig.radio.putText(0x1A11, 5, "RN572");
+    rig.radio.memory[0x1A16] = 4;
+    rig.radio.putText(0x1A4C, 4, "1234");
+    rig.radio.putText(0x1A70, 16, "2025-01-01");
+    rig.radio.putText(0x1A90, 16, "Wang");
+    rig.window->show();
+    QApplication::setActiveWindow(rig.window.get());
+    auto* stock = rig.find<QLineEdit>("Text1_9");
+    stock->setFocus();  // shows today's date: not typed
+    QApplication::processEvents();
+    auto* dealer = rig.find<QLineEdit>("Text1_8");
+    dealer->setFocus();
+    QTest::keyClicks(dealer, "SHOP");
+    rig.find<QPushButton>("Command2")->click();
+    rig.run();
+    EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
+    const auto text = [&](int a, int n) { return std::string(reinterpret_cast<const char*>(&rig.radio.memory[a]), n); };
+    EXPECT_EQ(text(0x1A60, 5), std::string("SHOP\0", 5));
+    EXPECT_EQ(text(0x1A70, 10), "2025-01-01");
+    EXPECT_EQ(text(0x1A90, 5), std::string("Wang\0", 5));
+    EXPECT_EQ(text(0x1A4C, 4), "1234");
+    EXPECT_EQ(rig.text(11), "Wang");  // the window shows what the radio holds
+    EXPECT_TRUE(rig.dialog.shown.empty());
+}
+
 TEST(SetupWindow, ProtectButtonShowsUntilTheRadiosQuestionIsAnswered) {
     WindowRig rig(false, {"COM3"}, "[language]\r\nQuestion=pet\r\nAnswer=plainold\r\n");
     EXPECT_EQ(rig.ini().find("plainold"), std::string::npos);  // sealed at once
@@ -248,6 +321,49 @@ TEST(ProtectDialogWindow, CaptionsMaskAndFilters) {
         EXPECT_EQ(question->text().size(), 16);
         const ProtectEntry e = d.entered();
         EXPECT_EQ(e.answer, "abcd");
+    }
+}
+
+// Text reaching a box as an input method's result.
+void Compose(QLineEdit* box, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(box, &e);
+}
+
+TEST(ProtectDialogWindow, FiltersHoldWhateverTheBoxesStartWith) {
+    // The radio's question ends with "?", the remembered answer holds a blank.
+    ProtectPassWordDialog d({"pet name?", "a b"}, Language::English, CodePage::Windows1252);
+    auto* question = d.findChild<QLineEdit*>("Text1_0");
+    auto* answer = d.findChild<QLineEdit*>("Text1_1");
+    EXPECT_EQ(question->text(), "pet name?");  // shown as the radio holds it
+    question->end(false);
+    QTest::keyClicks(question, "a?b");
+    EXPECT_EQ(question->text(), "pet name?ab");
+    question->insert("\t?c\nd");  // pasted or dropped
+    Compose(question, "e?");
+    EXPECT_EQ(question->text(), "pet name?abcde");
+    answer->end(false);
+    QTest::keyClicks(answer, "x y?z");
+    answer->insert("\x7f" "1");  // what fits of a paste is filtered
+    Compose(answer, "2");
+    EXPECT_EQ(answer->text(), "a bxyz12");
+    EXPECT_EQ(d.entered().question, "pet name?abcde");
+}
+
+TEST(SetupWindow, BoxesThatGoToTheRadioTakeOnlyWhatItsTextsHold) {
+    for (const bool chinese : {false, true}) {
+        WindowRig rig(chinese);
+        for (const char* name : {"Text1_8", "Text1_9", "Text1_10", "Text1_11", "Text1_12"}) {
+            auto* box = rig.find<QLineEdit>(name);
+            box->clear();
+            box->insert(QString::fromUtf8("A\tB\nC\x1b\x7f\u4E2D"));
+            QTest::keyClicks(box, "\x1b");
+            Compose(box, QString::fromUtf8("\u00FF"));
+            // The password box takes 4 characters of the paste ("A\tB\n"), the others all of it.
+            const QString pasted = box->maxLength() == 4 ? "AB" : QString::fromUtf8(chinese ? "ABC\u4E2D" : "ABC");
+            EXPECT_EQ(box->text(), pasted + (chinese ? QString::fromUtf8("\u00FF") : QString())) << name << chinese;
+        }
     }
 }
 

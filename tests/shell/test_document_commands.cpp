@@ -129,7 +129,9 @@ TEST_F(DocumentCommandsTest, OpenModifiedAnswers) {
         EXPECT_EQ(documents.saves, c.saves);
         EXPECT_EQ(static_cast<int>(dialogs.proposedNames.size()), c.saveDialogs);
         EXPECT_EQ(dialogs.opens, c.openDialog ? 1 : 0);
-        if (c.saveDialogs) EXPECT_EQ(dialogs.proposedNames[0], "new.dat");
+        if (c.saveDialogs) {
+            EXPECT_EQ(dialogs.proposedNames[0], "new.dat");
+        }
         window.reset();
     }
 }

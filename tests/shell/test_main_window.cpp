@@ -1,12 +1,15 @@
 // The main window driven as a user would: start-up in both languages,
 // captions, tree, status bar, view commands and child windows.
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -200,6 +203,63 @@ TEST_F(MainWindowTest, ViewCommandsAndPanelCloseButton) {
     EXPECT_EQ(windowMenu->actions().size(), 3);
 }
 
+// Drags the splitter bar sideways by `dx` pixels with the mouse.
+void DragSplitter(QSplitter* splitter, int dx) {
+    QSplitterHandle* bar = splitter->handle(1);
+    const QPoint from(bar->width() / 2, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    QTest::mouseMove(bar, from + QPoint(dx, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(dx, 0));
+}
+
+TEST_F(MainWindowTest, TreePanelWidthChangesOnlyThroughTheSplitter) {
+    for (Language lang : {Language::English, Language::Chinese}) {
+        start(lang);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        auto* splitter = window->findChild<QSplitter*>("CommandMove");
+        auto* panel = window->findChild<QWidget*>("Picture1");
+        // It starts at its designed width, wider where a node would be cut.
+        auto* tree = window->findChild<QTreeWidget*>("TreeView1");
+        EXPECT_GE(panel->width(), 2565 / 15);
+        for (QTreeWidgetItem* node = tree->topLevelItem(0); node; node = tree->itemBelow(node))
+            EXPECT_LE(tree->visualItemRect(node).left() + tree->fontMetrics().horizontalAdvance(node->text(0)),
+                      tree->viewport()->width())
+                << node->text(0).toStdString();
+        for (int dx : {-60, 90}) {
+            const int dragged = panel->width() + dx;
+            DragSplitter(splitter, dx);
+            ASSERT_EQ(panel->width(), dragged);
+            // The tree is rebuilt when the channel grid opens, after File > New
+            // and at a change of language: the panel keeps the user's width.
+            window->LoadTree();
+            trigger("mnuFileNew");
+            window->Change_Language();
+            EXPECT_EQ(panel->width(), dragged);
+        }
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, ToolbarAndMenuBarHaveNoContextMenu) {
+    start(Language::English);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* toolbar = window->findChild<QToolBar*>("tbToolBar");
+    QWidget* const targets[] = {toolbar, toolbar->widgetForAction(toolbar->actions().first()),
+                                window->menuBar()};
+    for (QWidget* target : targets) {
+        const QPoint at(target->width() - 4, target->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &click);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup, nullptr) << target->metaObject()->className();
+        if (popup) popup->close();
+    }
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_TRUE(window->action(MenuItem::mnuViewToolbar)->isChecked());
+}
+
 // One menu as shown: its items' captions in order, "-" for a separator.
 std::vector<std::string> MenuTexts(QMenu* menu) {
     std::vector<std::string> texts;
@@ -260,8 +320,11 @@ TEST_F(MainWindowTest, MenuBarAndToolbarInTheirOrderInBothLanguages) {
 }
 
 TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     start(Language::English);
-    EXPECT_EQ(window->geometry(), QRect(100 / 15, 100 / 15, 14500 / 15, 10500 / 15));
+    // The default place, cut to the screen where the screen is smaller.
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(std::min(100 / 15, screen.width() - std::min(14500 / 15, screen.width())), 100 / 15));
+    EXPECT_EQ(window->geometry().width(), std::min(14500 / 15, screen.width()));
     window->show();
     window->setGeometry(30, 40, 900, 600);
     trigger("mnuFileExit");
@@ -273,13 +336,37 @@ TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
     window.reset();
 
     store.values["MainLeft"] = "1500";
-    store.values["MainWidth"] = "wide";  // not a number: its default
+    store.values["MainWidth"] = "6000";
+    store.values["MainHeight"] = "tall";  // not a number: its default
     start(Language::English);
     EXPECT_EQ(window->geometry().x(), 100);
-    EXPECT_EQ(window->geometry().width(), 14500 / 15);
+    EXPECT_EQ(window->geometry().width(), 400);
+    EXPECT_EQ(window->geometry().height(), std::min(10500 / 15, screen.height()));
     window->showMinimized();
     window->close();
     EXPECT_EQ(store.values["MainLeft"], "1500");
+}
+
+TEST_F(MainWindowTest, AKeptPlaceOffOrLargerThanTheScreenIsFittedToIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* left : {"-2147483648", "2147483647", "0"}) {
+        store.values["MainLeft"] = left;
+        store.values["MainTop"] = left;
+        store.values["MainWidth"] = "2147483647";
+        store.values["MainHeight"] = "2147483647";
+        start(Language::English);
+        EXPECT_TRUE(screen.contains(window->geometry())) << left;
+        EXPECT_EQ(window->geometry().topLeft(), screen.topLeft()) << left;  // a window the size of the screen
+        window->show();
+        trigger("mnuFileExit");
+        for (const char* key : {"MainLeft", "MainTop"}) {  // what is kept is on the screen
+            const int twips = std::stoi(store.values[key]);
+            EXPECT_GE(twips, 0) << key;
+            EXPECT_LT(twips, (screen.x() + screen.width()) * 15) << key;
+        }
+        EXPECT_LE(std::stoi(store.values["MainWidth"]), screen.width() * 15);
+        window.reset();
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/document_store.h"
 #include "shell/startup.h"
 #include "support/temp_folder.h"
+#include "support/test_process.h"
 
 namespace tmk::test {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 class ProgramStartTest : public ::testing::Test {
 protected:
     TempFolder settings;
-    Folders folders{TMK_TEST_SHARE_DIR, settings.path()};
+    Folders folders{ShareDir(), settings.path()};
     AppState state;
     ScriptedPrompter prompter;
     FakeFileDialogs dialogs;

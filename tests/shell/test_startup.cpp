@@ -9,6 +9,7 @@
 #include "lang/lang_file.h"
 #include "shell/startup.h"
 #include "support/temp_folder.h"
+#include "support/test_process.h"
 
 namespace tmk::test {
 namespace {
@@ -102,12 +103,13 @@ TEST(LangText, ReadsTheCurrentLanguageFile) {
     TempFolder dir;
     const std::string longText(300, 'x');
     std::string chineseLong;
-    for (int i = 0; i < 100; ++i) chineseLong += "中";  // 3 bytes each
+    for (int i = 0; i < 130; ++i) chineseLong += "中";  // 2 bytes each in the code page, 3 in UTF-8
     dir.write("prog/language/english.ini",
               "[OTHER]\r\n8999=  other\r\n[Msg]\r\n9000=msg first\r\n9999=msg last\r\n"
               "[CHBatch]\r\n10000=batch\r\n29999=batch last\r\n29001=\r\n[Others]\r\n30000=others\r\n"
               "31000=" + longText + "\r\n");
-    dir.write("prog/language/chinese.ini", "[CHBatch]\r\n29000=信道批量编辑\r\n29001=" + chineseLong + "\r\n");
+    dir.write("prog/language/chinese.ini", "[CHBatch]\r\n29000=信道批量编辑\r\n29001=" + chineseLong +
+                                               "\r\n29002=a" + chineseLong + "\r\n");
     const Folders folders(dir / "prog", dir / "settings");
     const std::pair<int32_t, std::string> cases[] = {
         {8999, "other"}, {9000, "msg first"}, {9999, "msg last"}, {10000, "batch"},
@@ -116,8 +118,10 @@ TEST(LangText, ReadsTheCurrentLanguageFile) {
     for (const auto& [n, text] : cases) EXPECT_EQ(GetLangText(folders, "english.ini", n), text) << n;
     EXPECT_EQ(GetLangText(folders, "english.ini", 31000), std::string(254, 'x'));
     EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
-    // Cut to whole characters within 254 bytes: 84 characters of 3 bytes.
-    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29001), chineseLong.substr(0, 252));
+    // Cut to whole characters within 254 bytes of the Chinese code page:
+    // 127 Chinese characters, or a letter and 126 of them (253 bytes).
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29001), chineseLong.substr(0, 127 * 3));
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29002), "a" + chineseLong.substr(0, 126 * 3));
     EXPECT_EQ(GetLangText(folders, "missing.ini", 29000), "");
 
     // An older file in the Chinese code page.
@@ -127,14 +131,34 @@ TEST(LangText, ReadsTheCurrentLanguageFile) {
 }
 
 TEST(LangText, ShippedFilesHoldTheBatchEditorTexts) {
-    const char* share = std::getenv("TMK_SHARE_DIR");
-    const Folders folders(share ? share : TMK_TEST_SHARE_DIR, "");
+    const Folders folders(test::ShareDir(), "");
     EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
     EXPECT_EQ(GetLangText(folders, "english.ini", 29000), "Batch Channel Edit");
     for (int32_t n : {15030, 15040, 15042, 15044, 15046, 29005, 29007, 29008, 29099}) {
         EXPECT_NE(GetLangText(folders, "english.ini", n), "") << n;
         EXPECT_NE(GetLangText(folders, "chinese.ini", n), "") << n;
     }
+}
+
+TEST(LangText, TextsOfAFileAreReadFromDiskOnce) {
+    TempFolder dir;
+    dir.write("prog/language/english.ini", "[CHBatch]\r\n29000=  Batch Channel Edit\r\n");
+    const Folders folders(dir / "prog", dir / "settings");
+    const LangTexts texts(folders, "english.ini");
+    EXPECT_TRUE(texts.found());
+    EXPECT_EQ(texts.path(), dir / "prog/language/english.ini");
+    EXPECT_EQ(texts.fileName(), "english.ini");
+    // Changed or gone on disk afterwards: the texts read stay, nothing is read again.
+    dir.write("prog/language/english.ini", "[CHBatch]\r\n29000=changed\r\n29001=new\r\n");
+    EXPECT_EQ(texts.text(29000), "Batch Channel Edit");
+    EXPECT_EQ(texts.text(29001), "");
+    EXPECT_EQ(GetLangText(folders, "english.ini", 29001), "new");
+
+    const LangTexts missing(folders, "chinese.ini");
+    EXPECT_FALSE(missing.found());
+    EXPECT_EQ(missing.text(29000), "");
+    dir.write("prog/language/chinese.ini/x", "");  // a folder of that name is no language file either
+    EXPECT_FALSE(LangTexts(folders, "chinese.ini").found());
 }
 
 }  // namespace

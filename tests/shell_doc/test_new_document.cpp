@@ -101,6 +101,113 @@ TEST_F(NewDocumentTest, WithoutDefaultFilesTheBuiltInDefaults) {
     EXPECT_EQ(TrimNullStr(info.Seller), "");
 }
 
+// Every built-in default of a new document, field by field, over a document
+// whose every byte was something else before.
+TEST_F(NewDocumentTest, EveryBuiltInDefault) {
+    setBand("400 - 480 MHz");
+    doc.gRadioData = DecodeDataFile(std::vector<uint8_t>(kDataFileSize, 0x5A));
+    doc.gRadioDataFile = doc.gRadioData;
+    const RadioDataRec before = doc.gRadioData;
+    info.BandIndex = 0x5A5A;
+    for (auto* text : {&info.SerialNo, &info.ProductDate, &info.MaintainDate, &info.DealerCode,
+                       &info.StockDate, &info.SellDate, &info.Seller})
+        *text = std::string(16, 'Z');
+    info.MaintainNote = std::string(96, 'Z');
+    info.MakeCode = "ZZZZZZZZ";
+    info.UserCode = "ZZZZ";
+    info.Version = info.ModelCode = info.AreaCode = "Z";
+    env.today = CalendarDate{2031, 11, 4, "2031/11/4"};
+
+    NewData(env);
+    EXPECT_TRUE(prompter.log.empty());
+    const RadioDataRec& d = doc.gRadioData;
+    const std::string nul(1, '\0');
+    const std::string noCode(16, ' ');
+
+    struct Number {
+        const char* field;
+        long long value, expected;
+    };
+#define N(field, expected) Number{#field, d.field, expected}
+    const Number numbers[] = {
+        N(CHCount, 1), N(VFO.No, 0), N(CH[0].No, 1),
+        // function setup
+        N(OptFeat.RxStep, 0), N(OptFeat.PriorityCH, 0), N(OptFeat.VoicePrompt, 1),
+        N(OptFeat.CallResponse, 0), N(OptFeat.SquelchLevel, 4), N(OptFeat.BatterySave, 0),
+        N(OptFeat.Beep, 0), N(OptFeat.CHShowType, 0), N(OptFeat.CancelOperation, 1),
+        N(OptFeat.VOXOn, 0), N(OptFeat.VOXLevel, 0), N(OptFeat.VOXDelay, 30),
+        N(OptFeat.VOXProceedTone, 1), N(OptFeat.BacklightColor, 0), N(OptFeat.Backlight, 0),
+        N(OptFeat.EliminateSqTail, 0), N(OptFeat.TOT, 0), N(OptFeat.TOTWarning, 0),
+        N(OptFeat.TOTRepressKey, 0), N(OptFeat.TOTReset, 0), N(OptFeat.InhibitInit, 0),
+        N(OptFeat.StartDisplay, 0), N(OptFeat.WorkMode, 0), N(OptFeat.TailEliminator, 2),
+        N(OptFeat.AlertUnlocked, 0), N(OptFeat.KeyLocked, 0), N(OptFeat.ScanDwell, 0),
+        N(OptFeat.OffsetStep, 0), N(OptFeat.BandExtension, 1), N(OptFeat.CHLocked, 0),
+        N(OptFeat.TBSTFre, 0), N(OptFeat.WorkCH, 1), N(OptFeat.AutodialMem, 1),
+        N(OptFeat.ResetAllowed, 0),
+        // keys
+        N(KeyAssign.PF1Long, 1), N(KeyAssign.PF2, 0), N(KeyAssign.PF1Short, 4),
+        // scan
+        N(ScanInfo.PriorityMode, 0), N(ScanInfo.PriorityCH, 0), N(ScanInfo.LookBackA, 20),
+        N(ScanInfo.LookBackB, 20), N(ScanInfo.RevertCH, 1), N(ScanInfo.DropoutDelay, 30),
+        N(ScanInfo.TXDwell, 30),
+        // DTMF settings
+        N(DTMF.Speed, 20), N(DTMF.FirstDigitTime, 0), N(DTMF.FirstDigitDelay, 20),
+        N(DTMF.StarHashTone, 0), N(DTMF.DCodeAssign, 0), N(DTMF.SideTone, 1),
+        N(DTMF.DecodeType, 0), N(DTMF.DecodeResponse, 0), N(DTMF.AutoAnswer, 0),
+        N(DTMF.IntervalChar, 15), N(DTMF.GroupCode, 0), N(DTMF.AutoResetTimer, 10),
+        N(DTMF.BOTCode.Len, 0), N(DTMF.EOTCode.Len, 0), N(DTMF.StunCode.Len, 0),
+        N(DTMF.KillCode.Len, 0),
+        // FleetSig
+        N(FleetSig.OwnFleet, 255), N(FleetSig.OwnID, 0), N(FleetSig.BaudRate, 0),
+        N(FleetSig.TxDelay, 400), N(FleetSig.MsgTimer, 10), N(FleetSig.PTTSideTone, 1),
+        N(FleetListCount, 0),
+        // FM radio
+        N(FM.Mode, 0), N(FM.UseRadio, 0), N(FM.WorkCH, 0), N(FM.SecondCH, 0),
+        // untouched
+        N(ReservedCount, before.ReservedCount), N(FleetList[7].ID, before.FleetList[7].ID),
+        N(ReservedList[15].ResValue2, before.ReservedList[15].ResValue2),
+        N(CH[1].No, before.CH[1].No),
+    };
+#undef N
+    for (const auto& n : numbers) EXPECT_EQ(n.value, n.expected) << n.field;
+
+    struct Text {
+        std::string field;
+        std::string raw, expected;
+    };
+#define T(field, expected) Text{#field, d.field.raw(), expected}
+    std::vector<Text> texts = {
+        T(VFO.RxFre, "440.00000"), T(CH[0].RxFre, "440.00000"),
+        T(OptFeat.StartDisplayChar, "Hello "),
+        T(DTMF.BOTCode.Code, noCode), T(DTMF.EOTCode.Code, noCode), T(DTMF.StunCode.Code, noCode),
+        T(DTMF.KillCode.Code, noCode),
+        T(EmbMsg.Line1, nul + std::string(31, ' ')), T(EmbMsg.Line2, nul + std::string(31, ' ')),
+        T(FM.FMCH[0], "88.80 "), T(FM.ScanFre, "88.80 "),
+        T(ReservedList[0].ResText1, before.ReservedList[0].ResText1.raw()),
+    };
+    for (std::size_t m = 0; m < d.DTMF.AutodialMemory.size(); ++m) {
+        EXPECT_EQ(d.DTMF.AutodialMemory[m].Len, 0) << "autodial memory " << m + 1;
+        texts.push_back({"DTMF.AutodialMemory " + std::to_string(m + 1), d.DTMF.AutodialMemory[m].Code.raw(), noCode});
+    }
+    for (std::size_t c = 1; c < d.FM.FMCH.size(); ++c)
+        texts.push_back({"FM.FMCH " + std::to_string(c + 1), d.FM.FMCH[c].raw(), nul + "     "});
+#undef T
+#define T(field, expected) Text{#field, info.field.raw(), expected}
+    const std::string date = "2031/11/4" + nul + "      ";
+    texts.insert(texts.end(), {
+        T(SerialNo, "2031110400000001"), T(ProductDate, date), T(MaintainDate, date),
+        T(StockDate, date), T(SellDate, date), T(MakeCode, "11-1-E-1"), T(UserCode, "001A"),
+        T(DealerCode, nul + std::string(15, ' ')), T(Seller, nul + std::string(15, ' ')),
+        T(MaintainNote, nul + std::string(95, ' ')),
+        Text{"Version", info.Version, "V1.00"}, Text{"AreaCode", info.AreaCode, "0595"},
+        Text{"ModelCode", info.ModelCode, "RN572"},
+    });
+#undef T
+    for (const auto& t : texts) EXPECT_EQ(t.raw, t.expected) << t.field;
+    EXPECT_EQ(info.BandIndex, 3);
+    EXPECT_EQ(doc.gRadioDataFile, doc.gRadioData);
+}
+
 TEST_F(NewDocumentTest, TheBandsDefaultFileWithTheBandRules) {
     const RadioDataRec rec = FileRecord(4, 30);
     writeInit("RN572_4.dat", rec);

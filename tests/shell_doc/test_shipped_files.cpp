@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "channels/band476.h"
 #include "channels/dec_tbl.h"
 #include "data/band_table.h"
@@ -11,15 +9,13 @@
 #include "shell/newdoc/new_document.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
+#include "support/test_process.h"
 
 using namespace tmk;
 
 namespace {
 
-std::string ShareDir() {
-    const char* dir = std::getenv("TMK_SHARE_DIR");
-    return dir ? dir : "";
-}
+using test::ShareDir;
 
 RadioDataRec ReadShipped(const std::string& name) {
     const auto bytes = ReadRecord(ShareDir() + "/" + name, kDataFileSize, Missing::Fail);

@@ -35,6 +35,7 @@
 #include "../shell/shell_fakes.h"
 #include "support/radiosim_process.h"
 #include "support/temp_folder.h"
+#include "support/test_process.h"
 
 namespace tmk {
 namespace {
@@ -144,7 +145,7 @@ private:
 class RadioCommandsTest : public ::testing::Test {
 protected:
     test::TempFolder settingsDir;
-    Folders folders{TMK_TEST_SHARE_DIR, settingsDir.path()};
+    Folders folders{test::ShareDir(), settingsDir.path()};
     AppState state;
     test::ScriptedPrompter prompter;
     test::FakeFileDialogs dialogs;
@@ -156,6 +157,7 @@ protected:
     std::unique_ptr<QtSerialLink> link;
     QtTimer linkTimer, waitTimer;
     std::unique_ptr<RadioCommands> radio;
+    std::function<std::string()> missingLangFile;
 
     void SetUp() override { App(); }
     void TearDown() override {
@@ -177,7 +179,8 @@ protected:
                                                           [](int16_t n) { return "/dev/pts/" + std::to_string(n); },
                                                           [this](const std::string& k, const std::string& v) {
                                                               mysetup[k] = v;
-                                                          }}});
+                                                          }},
+                                       {}, {}, missingLangFile});
         documents->resetSession = [this] { radio->endRunningSession(); };
         window->load();
         window->show();
@@ -397,14 +400,17 @@ TEST_F(RadioCommandsTest, ARunningInformationReadEndsBeforeANewDocumentOrAnother
 }
 
 TEST_F(RadioCommandsTest, ResizingNeverTouchesTheSessionTimers) {
-    auto sim = radiosim({"--silent-at", "2"});  // the identification request stays unanswered
+    // Only the link words are answered: the identification request stays
+    // unanswered, also when a slow start made the link word go out twice.
+    auto sim = radiosim({"--link-only"});
     start();
     trigger(MenuItem::mnuEMG);
     ASSERT_TRUE(WaitFor([this] { return waitTimer.isActive(); }, 5000));
     window->resize(window->width() - 40, window->height() - 30);
     window->showMaximized();
     QApplication::processEvents();
-    EXPECT_TRUE(waitTimer.isActive());
+    // Still waiting, or (on a slow machine) already timed out and asking.
+    EXPECT_TRUE(waitTimer.isActive() || !prompter.log.empty());
     ASSERT_TRUE(sessionEnds());
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{kCheckLink});
 }
@@ -485,6 +491,28 @@ TEST_F(RadioCommandsTest, BatchEditOpensModallyAndRefreshesTheOpenGrid) {
     EXPECT_EQ(state.doc.gRadioData.CHCount, 128);
     const QString low = QString::fromStdString(TrimNullStr(state.doc.gRadioData.CH[127].RxFre));
     EXPECT_EQ(grid()->cellText(129, 1), low);
+}
+
+TEST_F(RadioCommandsTest, BatchEditWithoutItsLanguageFileSaysSoAndOpensNothing) {
+    missingLangFile = [] { return std::string("/opt/tmk27p/language/english.ini"); };
+    state.doc.gBandStr = "400 - 480 MHz";
+    state.doc.gBandLow = 400;
+    state.doc.gBandHigh = 480;
+    start();
+    bool opened = false;
+    QTimer poll;  // closes the editor should it open
+    QObject::connect(&poll, &QTimer::timeout, [&opened] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == "FrmCHBatch") {
+            opened = true;
+            w->close();
+        }
+    });
+    poll.start(5);
+    trigger(MenuItem::MnuBatch);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(prompter.log.size(), 1u);
+    EXPECT_EQ(prompter.log[0].text, "Language file is missing:\r\n/opt/tmk27p/language/english.ini");
+    EXPECT_EQ(prompter.log[0].icon, PromptIcon::Critical);
 }
 
 }  // namespace

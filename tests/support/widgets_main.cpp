@@ -1,12 +1,13 @@
-// main() of a window test: a QApplication (offscreen unless the environment
-// names a platform, as test discovery runs the program without it), then
-// every test.
+// main() of a window test: the process set-up (offscreen unless the
+// environment names a platform), a QApplication, then every test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "support/test_process.h"
+
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tmk::test::PrepareTestProcess();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -35,9 +35,12 @@ void Usage() {
         "  --password TEXT      programming password (up to 4 characters)\n"
         "  --model CODE --version TEXT --band N   identity reported\n"
         "  --silent-at N [--silent-until M]       no answer to frame N (to M)\n"
+        "  --link-only          answer the link words only\n"
         "  --late-at N [--late-ms MS]             answer frame N late (default 400 ms)\n"
         "  --wrong-addr-at N --wrong-len-at N --garbage-at N --extra-at N\n"
         "  --close-at N         close the line after frame N\n"
+        "  --stall-at N         after answering frame N read nothing more (the line never drains)\n"
+        "  --xoff-at N [--xon-ms MS]              XOFF after the reply to frame N (XON after MS)\n"
         "  --chunk K [--chunk-gap-ms MS]          send replies in pieces of K bytes\n"
         "  --no-end-ack         do not acknowledge the end command\n"
         "  --refuse-at N        refuse setup-tool frame N (0x0A)\n"
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
         else if (a == "--band") radio.identity.band = static_cast<uint8_t>(std::atoi(next()));
         else if (a == "--silent-at") f.silentAt = FrameArg(next());
         else if (a == "--silent-until") f.silentUntil = std::atoi(next());
+        else if (a == "--link-only") f.linkOnly = true;
         else if (a == "--late-at") f.lateAt = FrameArg(next());
         else if (a == "--late-ms") f.lateMs = std::atoi(next());
         else if (a == "--wrong-addr-at") f.wrongAddrAt = FrameArg(next());
@@ -88,6 +92,9 @@ int main(int argc, char** argv) {
         else if (a == "--garbage-at") f.garbageAt = FrameArg(next());
         else if (a == "--extra-at") f.extraAt = FrameArg(next());
         else if (a == "--close-at") f.closeAt = FrameArg(next());
+        else if (a == "--stall-at") f.stallAt = FrameArg(next());
+        else if (a == "--xoff-at") f.xoffAt = FrameArg(next());
+        else if (a == "--xon-ms") f.xonMs = std::atoi(next());
         else if (a == "--chunk") f.chunk = std::atoi(next());
         else if (a == "--chunk-gap-ms") f.chunkGapMs = std::atoi(next());
         else if (a == "--no-end-ack") f.noEndAck = true;
@@ -159,7 +166,8 @@ int main(int argc, char** argv) {
             timeout.tv_sec = wait <= 0 ? 0 : wait / 1'000'000'000;
             timeout.tv_nsec = wait <= 0 ? 0 : wait % 1'000'000'000;
         }
-        pollfd p{master, POLLIN, 0};
+        // A stalled radio takes nothing more from the line.
+        pollfd p{master, static_cast<short>(radio.stalled() ? 0 : POLLIN), 0};
         // The last fraction of a millisecond is waited out awake: a sleeping
         // process may wake too late on a busy machine.
         if (pace && !tx.empty() && timeout.tv_sec == 0 && timeout.tv_nsec < 400'000) {

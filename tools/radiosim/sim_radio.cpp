@@ -10,6 +10,8 @@ constexpr uint8_t kAck = 0x06;
 constexpr uint8_t kProgram[] = {'P', 'R', 'O', 'G', 'R', 'A', 'M'};
 constexpr uint8_t kFaltory[] = {'F', 'A', 'L', 'T', 'O', 'R', 'Y'};
 constexpr uint8_t kFail = 0x0A;
+constexpr uint8_t kXon = 0x11;
+constexpr uint8_t kXoff = 0x13;
 constexpr int kSetupFrame = 22;
 constexpr int kTestDataAddr = 0x1C10;
 constexpr int kPassWordAddr = 0x1A4C;
@@ -64,13 +66,18 @@ void SimRadio::reply(std::vector<Piece>& out, Bytes bytes, bool dataReply) {
     }
 }
 
-void SimRadio::frameDone(std::vector<Piece>&) {
+void SimRadio::frameDone(std::vector<Piece>& out) {
     if (at(faults.closeAt)) dead_ = true;
+    if (at(faults.stallAt)) stalled_ = true;
+    if (at(faults.xoffAt)) {
+        out.push_back({{kXoff}, 0});
+        if (faults.xonMs > 0) out.push_back({{kXon}, faults.xonMs});
+    }
 }
 
 std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
     std::vector<Piece> out;
-    for (std::size_t k = 0; k < size && !dead_; ++k) {
+    for (std::size_t k = 0; k < size && !dead_ && !stalled_; ++k) {
         pending_.push_back(data[k]);
         const uint8_t first = pending_[0];
         // The setup tool's link word, in any mode.
@@ -79,7 +86,9 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
             ++frames_;
             setup_ = true;
             programming_ = false;
+            linkWord_ = true;
             reply(out, {'R', 'N', kAck}, false);
+            linkWord_ = false;
             frameDone(out);
             continue;
         }
@@ -92,7 +101,9 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
             if (!linkWordDone(kProgram)) continue;
             ++frames_;
             programming_ = true;
+            linkWord_ = true;
             reply(out, {kAck}, false);
+            linkWord_ = false;
             frameDone(out);
             continue;
         }

@@ -21,6 +21,7 @@ struct Faults {
     // 0 switches a fault off; -1 applies it to every frame.
     int silentAt = 0;      // no reply
     int silentUntil = 0;   // silent from silentAt up to this frame as well
+    bool linkOnly = false; // only the link words are answered, however often they come
     int lateAt = 0;        // reply after lateMs
     int lateMs = 400;
     int wrongAddrAt = 0;   // a data reply names the next block's address
@@ -28,6 +29,9 @@ struct Faults {
     int garbageAt = 0;     // the reply's bytes replaced by noise of the same length
     int extraAt = 0;       // three more bytes after the reply
     int closeAt = 0;       // the line goes dead after this frame (the tool closes it)
+    int stallAt = 0;       // after answering this frame the radio takes nothing more from the line
+    int xoffAt = 0;        // XOFF (0x13) after the reply to this frame: a line with XON/XOFF holds the PC's output
+    int xonMs = 0;         // XON (0x11) this long after that XOFF (0: never)
     int chunk = 0;         // replies split into pieces of this many bytes (0: whole)
     int chunkGapMs = 2;    // pause between the pieces
     bool noEndAck = false; // the end command is not acknowledged
@@ -67,6 +71,7 @@ public:
 
     int framesReceived() const { return frames_; }
     bool dead() const { return dead_; }          // closeAt reached
+    bool stalled() const { return stalled_; }    // stallAt reached: nothing more is read
     int sessionsEnded() const { return ended_; }  // end commands received
     // Addresses and lengths of the block requests and writes, in order.
     struct Access { char kind; int addr; int len; };
@@ -78,7 +83,7 @@ private:
     void frameDone(std::vector<Piece>& out);
     bool at(int which) const { return which == -1 || (which > 0 && which == frames_); }
     bool silent() const {
-        return at(faults.silentAt) || (faults.silentAt > 0 && frames_ >= faults.silentAt && frames_ <= faults.silentUntil);
+        return (faults.linkOnly && !linkWord_) || at(faults.silentAt) || (faults.silentAt > 0 && frames_ >= faults.silentAt && frames_ <= faults.silentUntil);
     }
 
     void feedSetup(std::vector<Piece>& out);
@@ -89,9 +94,11 @@ private:
     Bytes pending_;
     bool programming_ = false;
     bool setup_ = false;  // linked by the setup tool's link word
+    bool linkWord_ = false;  // the frame being answered is a link word
     int frames_ = 0;
     int ended_ = 0;
     bool dead_ = false;
+    bool stalled_ = false;
     uint32_t noise_ = 12345;
     std::vector<Access> accesses_;
 };

@@ -255,8 +255,9 @@ void ChannelGridWindow::fitColumnsToTexts() {
         return w;
     };
     const int frequency = fm.horizontalAdvance("000.00000");
+    const int tone = widest(toneItems_);  // the long tone list is measured once for both tone columns
     const int needed[kColumns] = {fm.horizontalAdvance("VFO"), frequency, widest(duplexItems_), frequency,
-                                  widest(toneItems_), widest(toneItems_), widest(powerItems_), widest(scanAddItems_),
+                                  tone, tone, widest(powerItems_), widest(scanAddItems_),
                                   widest(optSignalItems_), widest(pttIdItems_), widest(spacingItems_), 0};
     const int margin = fm.horizontalAdvance("  ");
     for (int c = 0; c < kColumns; ++c)
@@ -269,14 +270,16 @@ void ChannelGridWindow::setCaption() {
 }
 
 void ChannelGridWindow::setCell(int row, int column, const QString& text) {
-    QTableWidgetItem* item = MSFlexGrid1->item(row - 1, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setTextAlignment(Qt::AlignCenter);
-        MSFlexGrid1->setItem(row - 1, column, item);
+    if (QTableWidgetItem* item = MSFlexGrid1->item(row - 1, column)) {
+        item->setText(text);
+        return;
     }
-    item->setText(text);
+    // A new cell gets its text before it joins the grid: one change for the
+    // grid to take in, not two.
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(Qt::AlignCenter);
+    MSFlexGrid1->setItem(row - 1, column, item);
 }
 
 void ChannelGridWindow::clearRow(int row) {

@@ -1,11 +1,14 @@
 #include "serial/qt/qt_serial_link.h"
 
+#include <termios.h>
+
 namespace tmk {
 
 namespace {
 
-// Handshaking 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both: the line takes RTS/CTS,
-// which is what a cable with both wired needs.
+// Handshaking 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 both. QSerialPort takes one
+// kind at a time: "both" opens with RTS/CTS, and XON/XOFF is added on the
+// port's descriptor (AddSoftwareFlow).
 QSerialPort::FlowControl FlowOf(int16_t handshaking) {
     switch (handshaking) {
         case 1: return QSerialPort::SoftwareControl;
@@ -13,6 +16,14 @@ QSerialPort::FlowControl FlowOf(int16_t handshaking) {
         case 3: return QSerialPort::HardwareControl;
         default: return QSerialPort::NoFlowControl;
     }
+}
+
+// XON/XOFF in both directions beside what the port already has.
+bool AddSoftwareFlow(int fd) {
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) return false;
+    t.c_iflag |= IXON | IXOFF;
+    return ::tcsetattr(fd, TCSANOW, &t) == 0;
 }
 
 }  // namespace
@@ -44,13 +55,22 @@ bool QtSerialLink::open(const PortSettings& s) {
     port_.setStopBits(stop);
     port_.setFlowControl(FlowOf(s.handshaking));
     if (!port_.open(QIODevice::ReadWrite)) return false;
+    if (s.handshaking == 3 && !AddSoftwareFlow(static_cast<int>(port_.handle()))) {
+        port_.close();
+        return false;
+    }
     threshold_ = 1;
     return port_.isOpen();
 }
 
 void QtSerialLink::close() {
     buffer_.clear();
-    if (port_.isOpen()) port_.close();
+    if (!port_.isOpen()) return;
+    // Output that the line still holds (a handshake never released, a cable
+    // that takes nothing) is dropped: closing a serial device otherwise waits
+    // for it to drain.
+    port_.clear(QSerialPort::AllDirections);
+    if (port_.isOpen()) port_.close();  // a device already gone was closed by the error
 }
 
 bool QtSerialLink::isOpen() const { return port_.isOpen(); }
@@ -59,7 +79,8 @@ void QtSerialLink::setReceiveThreshold(int bytes) { threshold_ = bytes; }
 
 void QtSerialLink::discardBuffers() {
     buffer_.clear();
-    if (port_.isOpen()) port_.clear(QSerialPort::Input);
+    // Input not yet taken and output not yet sent, in the port and the driver.
+    if (port_.isOpen()) port_.clear(QSerialPort::AllDirections);
 }
 
 void QtSerialLink::write(const LinkBytes& frame) {
@@ -81,11 +102,16 @@ void QtSerialLink::onReadyRead() {
 
 void QtSerialLink::onError(QSerialPort::SerialPortError error) {
     // The device went away (a cable pulled, a pseudo-terminal closed): the
-    // port is closed; the session's timers then decide.
-    if (error == QSerialPort::ResourceError && port_.isOpen()) {
-        buffer_.clear();
-        port_.close();
-    }
+    // port is closed; the session's timers then decide. Whatever error the
+    // port reported (a read of a hung-up line reports no resource error), the
+    // line is gone when its settings can no longer be read. A line whose
+    // handshake holds the output back reports an error on a write but still
+    // answers: it stays open, and the next send discards what waits.
+    if (error == QSerialPort::NoError || !port_.isOpen()) return;
+    termios t{};
+    if (::tcgetattr(static_cast<int>(port_.handle()), &t) == 0) return;
+    buffer_.clear();
+    port_.close();
 }
 
 }  // namespace tmk

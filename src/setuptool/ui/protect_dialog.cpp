@@ -5,11 +5,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "setuptool/setup_texts.h"
+#include "setuptool/text_rules.h"
+#include "setuptool/ui/typed_text_filter.h"
 
 namespace tmk::setuptool {
 
@@ -36,7 +37,7 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
     question_->setObjectName("Text1_0");
     question_->setMaxLength(16);
     // A "?" cannot be typed or pasted in the question; a blank or "?" not in the answer.
-    question_->setValidator(new QRegularExpressionValidator(QRegularExpression("[^?]*"), question_));
+    TypedTextFilter::Install(question_, [page](char32_t c) { return QuestionCharAllowed(c, page); });
     Place(question_, 1320, 240, 2535, 285);
     auto* aLabel = new QLabel(Q(gCapAnswer(lang)), this);
     aLabel->setObjectName("Label1_1");
@@ -45,7 +46,7 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
     answer_->setObjectName("Text1_1");
     answer_->setMaxLength(8);
     answer_->setEchoMode(QLineEdit::Password);
-    answer_->setValidator(new QRegularExpressionValidator(QRegularExpression("[^ ?]*"), answer_));
+    TypedTextFilter::Install(answer_, [page](char32_t c) { return AnswerCharAllowed(c, page); });
     Place(answer_, 1320, 600, 2535, 285);
     for (QLabel* l : {qLabel, aLabel}) l->adjustSize();
 
@@ -66,8 +67,9 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    question_->setText(Q(ToUtf8(initial.question, page)));
-    answer_->setText(Q(ToUtf8(initial.answer, page)));
+    // The texts it starts with stay as they are (the radio's question may hold a "?").
+    TypedTextFilter::Show(question_, Q(ToUtf8(initial.question, page)));
+    TypedTextFilter::Show(answer_, Q(ToUtf8(initial.answer, page)));
     setTabOrder(question_, answer_);
     setTabOrder(answer_, ok);
     setTabOrder(ok, cancel);

@@ -15,6 +15,8 @@
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "setuptool/setup_texts.h"
+#include "setuptool/text_rules.h"
+#include "setuptool/ui/typed_text_filter.h"
 
 namespace tmk::setuptool {
 
@@ -53,13 +55,14 @@ SetupMainWindow::SetupMainWindow(SetupWindowEnv env, QWidget* parent) : QWidget(
     st_.gComPort = env_.settings.comPort();
     env_.settings.loadProtect(st_.protect);
     const int16_t first = refillComPorts();
-    if (!InComPorts(st_.gComPort)) st_.gComPort = first;
-    if (st_.gComPort != 0) {
-        selectPort(st_.gComPort);
-        env_.settings.saveComPort(st_.gComPort);
-    } else {
-        combo2_->setCurrentIndex(-1);
+    if (st_.gComPort < 1) {
+        // No port kept yet: the first listed port is chosen and kept.
+        st_.gComPort = first;
+        if (first != 0) env_.settings.saveComPort(first);
     }
+    // A kept port stays chosen while it is missing (an adapter being
+    // replugged); the list shows it again once it is back.
+    showChosenPort();
     for (auto item : kBandListItems) combo1_[1]->addItem(Q(std::string(item)));
     SetLanguageAndLayout();
     showByData();
@@ -156,6 +159,14 @@ void SetupMainWindow::buildControls() {
     command7_ = button("Command7", 4800);
     command3_ = button("Command3", 5280);
 
+    // What the user types into the boxes that go to the radio: only what the
+    // radio's texts can hold.
+    for (int i : {8, 9, 10, 11, 12}) {
+        QLineEdit* box = text1_[static_cast<std::size_t>(i)];
+        TypedTextFilter::Install(box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); });
+        connect(box, &QLineEdit::textEdited, this, [this, i] { BoxTyped(st_.startValues, i); });
+    }
+
     // Display only: the user cannot change these; they still go back in a write.
     for (int i : {0, 6, 7, 1, 2, 3}) text1_[static_cast<std::size_t>(i)]->setEnabled(false);
     note_->setEnabled(false);
@@ -167,7 +178,7 @@ void SetupMainWindow::buildControls() {
     connect(command2_, &QPushButton::clicked, this, [this] { session_->Command2_Click(); });
     connect(command3_, &QPushButton::clicked, this, &QWidget::close);
     connect(command7_, &QPushButton::clicked, this, &SetupMainWindow::Command7_Click);
-    connect(combo2_, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(combo2_, &QComboBox::activated, this, &SetupMainWindow::portPicked);
 
     setTabOrder(combo1_[1], command1_);
     setTabOrder(command1_, command2_);
@@ -227,7 +238,7 @@ void SetupMainWindow::showByData() {
     combo1_[1]->setCurrentIndex(combo1_[1]->findText(toScreen(v.bandText)));
     for (std::size_t i = 0; i < text1_.size(); ++i) {
         if (i == 4) note_->setPlainText(toScreen(v.text[i]));
-        else text1_[i]->setText(toScreen(v.text[i]));
+        else TypedTextFilter::Show(text1_[i], toScreen(v.text[i]));
     }
     command7_->setVisible(showProtect);
 }
@@ -245,6 +256,7 @@ void SetupMainWindow::getDataByShow() {
 }
 
 void SetupMainWindow::Command7_Click() {
+    if (session_->running()) return;  // the protect step waits until the operation has ended
     ProtectUi ui{env_.dialog, env_.settings, env_.prompter, st_.gLanguage};
     command7_->setVisible(ProtectButtonClick(st_.protect, ui));
 }
@@ -267,11 +279,11 @@ int16_t SetupMainWindow::refillComPorts() {
 
 bool SetupMainWindow::InComPorts(int16_t id) const { return combo2_->findText(PortItem(id)) >= 0; }
 
-void SetupMainWindow::selectPort(int16_t port) {
-    // FindComboItem: the port's item, else the first item.
-    int index = combo2_->findText(PortItem(port));
-    if (index < 0 && combo2_->count() > 0) index = 0;
-    combo2_->setCurrentIndex(index);
+void SetupMainWindow::portPicked() {
+    if (session_->running()) {  // the running operation keeps its port; the list shows it
+        showChosenPort();
+        return;
+    }
     Combo2_Click();
 }
 
@@ -282,20 +294,20 @@ void SetupMainWindow::Combo2_Click() {
     const int n = text.mid(3).toInt(&ok);
     if (!ok) return;
     st_.gComPort = static_cast<int16_t>(n);
-    if (text != savedPort_) {  // the file already holds an unchanged port
-        env_.settings.saveComPort(st_.gComPort);
-        savedPort_ = text;
-    }
+    env_.settings.saveComPort(st_.gComPort);
+}
+
+void SetupMainWindow::showChosenPort() {
+    combo2_->setCurrentIndex(combo2_->findText(PortItem(st_.gComPort)));
 }
 
 void SetupMainWindow::reShowComPorts() {
     const int16_t first = refillComPorts();
-    if (first < 1) {
-        st_.gComPort = 0;
-        combo2_->setCurrentIndex(-1);
-        return;
-    }
-    selectPort(st_.gComPort);
+    // A port added while none is chosen becomes the chosen one; a chosen
+    // port that is missing for a while stays chosen. Only the user's pick
+    // changes the kept port.
+    if (st_.gComPort < 1 && first >= 1) st_.gComPort = first;
+    showChosenPort();
 }
 
 // ---- focus and closing ----
@@ -313,6 +325,11 @@ bool SetupMainWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void SetupMainWindow::closeEvent(QCloseEvent* e) {
+    // A read or write is never cut short: the window stays until it has ended.
+    if (session_->running()) {
+        e->ignore();
+        return;
+    }
     reShowTimer_->stop();
     session_->shutdown();
     e->accept();

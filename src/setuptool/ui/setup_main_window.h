@@ -66,8 +66,9 @@ private:
     void buildControls();
     void SetLanguageAndLayout();
     void Combo2_Click();
+    void portPicked();  // the user's pick in the port list
     void Command7_Click();
-    void selectPort(int16_t port);
+    void showChosenPort();  // the chosen port's item selected, or none while it is missing
     QString toScreen(const std::string& bytes) const;
     std::string fromScreen(const QString& text) const;
 
@@ -77,7 +78,6 @@ private:
     CodePage page_ = CodePage::Windows1252;
     std::unique_ptr<SetupSession> session_;
     QTimer* reShowTimer_ = nullptr;
-    QString savedPort_;
 
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;

@@ -9,7 +9,9 @@ namespace tmk {
 
 ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter, FileDialogs& dialogs,
                            const Folders& folders)
-    : ports_(folders.settingsDir()),
+    : state_(state),
+      folders_(folders),
+      ports_(folders.settingsDir()),
       link_([dir = folders.settingsDir()](int16_t port) { return ComPortDevice(port, dir); }),
       commands_(main, RadioCommandsDeps{
                           state, prompter, dialogs, link_, linkTimer_, waitTimer_,
@@ -19,7 +21,13 @@ ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter
                               [path = MySetupPath(folders), &state](const std::string& key, const std::string& value) {
                                   state.settingsNotice.Note(ProfileFile(path).WriteString("language", key, value));
                               }},
-                          [&state, folders](int id) { return GetLangText(folders, state.gLanguageFile, id); },
-                          [&state, folders] { state.settingsNotice.Note(SaveBatchFun(state.gBatchFun, folders)); }}) {}
+                          [this](int id) { return langTexts().text(id); },
+                          [&state, folders] { state.settingsNotice.Note(SaveBatchFun(state.gBatchFun, folders)); },
+                          [this] { return langTexts().found() ? std::string() : langTexts().path(); }}) {}
+
+const LangTexts& ProgramRadio::langTexts() {
+    if (!langTexts_ || langTexts_->fileName() != state_.gLanguageFile) langTexts_.emplace(folders_, state_.gLanguageFile);
+    return *langTexts_;
+}
 
 }  // namespace tmk

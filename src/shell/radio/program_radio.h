@@ -1,10 +1,13 @@
 #pragma once
 // The program's serial control and session timers on Qt, the system's port
 // list, and the radio commands wired into the main window.
+#include <optional>
+
 #include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
 #include "serial/qt/qt_timer.h"
 #include "platform/folders.h"
+#include "lang/lang_file.h"
 #include "shell/radio/radio_commands.h"
 
 namespace tmk {
@@ -19,6 +22,12 @@ public:
     RadioCommands& commands() { return commands_; }
 
 private:
+    // The current language's text file, read once (again after a language change).
+    const LangTexts& langTexts();
+
+    AppState& state_;
+    Folders folders_;
+    std::optional<LangTexts> langTexts_;
     SystemPortList ports_;
     QtSerialLink link_;
     QtTimer linkTimer_;

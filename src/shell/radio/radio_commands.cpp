@@ -7,6 +7,7 @@
 #include "comm/ui/progress_window.h"
 #include "settings/ui/radio_info_view.h"
 #include "comm/test_data.h"
+#include "lang/messages.h"
 #include "shell/radio/radio_steps.h"
 #include "shell/main_view.h"
 
@@ -121,6 +122,16 @@ void RadioCommands::MnuBatch_Click() {
     // A value still being typed in the grid or the channel editor reaches the
     // table first, so that it cannot overwrite what the batch applies.
     main_.commitPendingEdits();
+    // Every caption of the batch editor comes from the language file: without
+    // it the window would show no word at all.
+    if (deps_.missingLangFile) {
+        if (const std::string missing = deps_.missingLangFile(); !missing.empty()) {
+            const Language lang = deps_.state.gLanguage;
+            deps_.prompter.ask(msg::gMsgLangFileMissing(lang) + "\r\n" + missing, PromptButtons::OK,
+                               PromptIcon::Critical);
+            return;
+        }
+    }
     BatchWindow::Services services;
     services.langText = deps_.langText;
     services.saveBatchFun = deps_.saveBatchFun;

@@ -41,6 +41,9 @@ struct RadioCommandsDeps {
     // BatchFun.ini (none: empty texts, nothing saved).
     std::function<std::string(int)> langText = {};
     std::function<void()> saveBatchFun = {};
+    // The path of the language text file when it is missing or unreadable,
+    // else empty (none: never missing).
+    std::function<std::string()> missingLangFile = {};
 };
 
 class RadioCommands : public SessionHost {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/prompter.h"
+#include "platform/qt/screen_place_qt.h"
 #include "platform/settings_store.h"
 #include "shell/main_view.h"
 #include "shell/ui/about_dialog.h"
@@ -35,6 +36,18 @@ namespace tmk {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The panel width at which every node of the tree shows whole.
+int PanelWidthForTree(const QTreeWidget* tree, const QWidget* panel) {
+    const QTreeWidgetItem* root = tree->topLevelItem(0);
+    if (!root) return 0;
+    const QFontMetrics metrics = tree->fontMetrics();
+    int text = metrics.horizontalAdvance(root->text(0));
+    for (int i = 0; i < root->childCount(); ++i)
+        text = std::max(text, metrics.horizontalAdvance(root->child(i)->text(0)) + tree->indentation());
+    const QMargins margins = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
+    return text + tree->indentation() + 2 * tree->frameWidth() + margins.left() + margins.right() + 16;
+}
 
 constexpr int kNodeKeyRole = Qt::UserRole;
 
@@ -105,6 +118,13 @@ void MainWindow::load() {
     action(MenuItem::mnuTestData)->setVisible(state_.doc.gTestMode);
     ChangShowByLanguage();
     LoadNewDoc(false);
+    // The panel starts at its designed width, or wider when the first tree's
+    // longest node needs more at the current font; from then on only the
+    // splitter changes it.
+    const int width = std::max(2565 / kTwipsPerPixel, PanelWidthForTree(tree_, panel_));
+    const QList<int> sizes = splitter_->sizes();
+    const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
+    splitter_->setSizes({width, std::max(0, total - width)});
 }
 
 MainWindow::~MainWindow() = default;
@@ -163,6 +183,9 @@ void MainWindow::buildToolbar() {
     toolbar_ = addToolBar(QString());
     toolbar_->setObjectName("tbToolBar");
     toolbar_->setMovable(false);
+    // The window has no context menu of its own: none over the toolbar or the
+    // menu bar (where one would hide the toolbar behind View > Toolbar's back).
+    setContextMenuPolicy(Qt::PreventContextMenu);
     for (const ToolButton& b : kToolButtons) {
         if (!b.key) {
             toolbar_->addSeparator();
@@ -350,16 +373,6 @@ void MainWindow::LoadTree() {
         child->setData(0, kNodeKeyRole, QString::fromLatin1(n.key));
     }
     root->setExpanded(true);
-    // The panel is as wide as its longest node, so that no text is cut.
-    int textWidth = tree_->fontMetrics().horizontalAdvance(root->text(0));
-    for (int i = 0; i < root->childCount(); ++i)
-        textWidth = std::max(textWidth, tree_->fontMetrics().horizontalAdvance(root->child(i)->text(0)) +
-                                            tree_->indentation());
-    const int need = textWidth + tree_->indentation() + 2 * tree_->frameWidth() +
-                     panel_->contentsMargins().left() + panel_->contentsMargins().right() + 16;
-    const QList<int> sizes = splitter_->sizes();
-    if (sizes.size() == 2 && sizes[0] < need && panel_->isVisibleTo(this))
-        splitter_->setSizes({need, std::max(0, sizes[0] + sizes[1] - need)});
 }
 
 void MainWindow::SetMainCaption() { setWindowTitle(qs(MainCaption(state_.doc, state_.gLanguage))); }
@@ -472,9 +485,12 @@ void MainWindow::openAbout() {
 }
 
 void MainWindow::restorePlacement() {
-    const Placement p = ReadPlacement(store_);
-    setGeometry(p.left / kTwipsPerPixel, p.top / kTwipsPerPixel, p.width / kTwipsPerPixel,
-                p.height / kTwipsPerPixel);
+    const auto pixels = [](const Placement& p) {
+        return QRect(p.left / kTwipsPerPixel, p.top / kTwipsPerPixel, p.width / kTwipsPerPixel,
+                     p.height / kTwipsPerPixel);
+    };
+    // The kept place, fitted to the screen: never larger than it, never off it.
+    setGeometry(PlaceOnScreen(pixels(ReadPlacement(store_)), pixels(Placement{})));
 }
 
 bool MainWindow::IsDataChanged() { return documents_.IsDataChanged(state_); }

@@ -1,0 +1,22 @@
+#include "platform/qt/screen_place_qt.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/screen_place.h"
+
+namespace tmk {
+
+namespace {
+ScreenRect FromQt(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+}  // namespace
+
+QRect PlaceOnScreen(const QRect& wanted, const QRect& fallback) {
+    const QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return wanted;
+    const ScreenRect r = FitOnScreen(FromQt(wanted), FromQt(screen->availableGeometry()), FromQt(fallback));
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+}  // namespace tmk

@@ -1,0 +1,18 @@
+#include "setuptool/text_rules.h"
+
+#include "data/text_helpers.h"
+
+namespace tmk::setuptool {
+
+bool InfoTextCharAllowed(char32_t c, CodePage page) {
+    if (IsControlChar(c)) return false;
+    const auto bytes = CharInCodePage(c, page);
+    return bytes && !bytes->empty() && bytes->find('\0') == std::string::npos &&
+           bytes->find('\xFF') == std::string::npos;
+}
+
+bool QuestionCharAllowed(char32_t c, CodePage page) { return c != U'?' && InfoTextCharAllowed(c, page); }
+
+bool AnswerCharAllowed(char32_t c, CodePage page) { return c != U' ' && QuestionCharAllowed(c, page); }
+
+}  // namespace tmk::setuptool

@@ -1,0 +1,18 @@
+#pragma once
+// The characters the texts the setup tool sends to the radio may hold, typed
+// or pasted: the programming password, the dealer information and the
+// protect question and answer.
+#include "platform/code_page.h"
+
+namespace tmk::setuptool {
+
+// A character a text of the radio's information area can hold: no control
+// character, and a form in the code page holding neither 0x00 nor 0xFF (the
+// bytes that end a text there).
+bool InfoTextCharAllowed(char32_t c, CodePage page);
+// The protect dialog's boxes refuse more: "?" in the question, " " and "?"
+// in the answer.
+bool QuestionCharAllowed(char32_t c, CodePage page);
+bool AnswerCharAllowed(char32_t c, CodePage page);
+
+}  // namespace tmk::setuptool

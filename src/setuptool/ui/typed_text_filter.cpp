@@ -1,0 +1,70 @@
+#include "setuptool/ui/typed_text_filter.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace tmk::setuptool {
+
+TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed) : QValidator(box), allowed_(std::move(allowed)) {
+    held_ = box->text();
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
+}
+
+void TypedTextFilter::Install(QLineEdit* box, Rule allowed) {
+    auto* filter = new TypedTextFilter(box, std::move(allowed));
+    box->setValidator(filter);
+    box->installEventFilter(filter);
+}
+
+void TypedTextFilter::Show(QLineEdit* box, const QString& text) {
+    if (auto* filter = dynamic_cast<TypedTextFilter*>(const_cast<QValidator*>(box->validator())))
+        filter->held_ = text.left(box->maxLength());
+    box->setText(text);
+}
+
+bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // A key that types text: dropped when the rule refuses it. Keys
+        // whose text is a control character (Backspace, Ctrl+V, ...) are
+        // left to the box.
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto chars = text.toUcs4();
+        if (!chars.isEmpty() && chars.front() >= 0x20 && chars.front() != 0x7F) {
+            for (char32_t c : chars)
+                if (!allowed_(c)) return true;
+        }
+    }
+    return QValidator::eventFilter(watched, event);
+}
+
+QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
+    // What changed: input minus the part it shares with the text before at
+    // either end (never splitting a surrogate pair).
+    const QString& before = held_;
+    qsizetype head = 0;
+    while (head < before.size() && head < input.size() && before[head] == input[head]) ++head;
+    if (head > 0 && input[head - 1].isHighSurrogate()) --head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < input.size() - head &&
+           before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+        ++tail;
+    if (tail > 0 && input[input.size() - tail].isLowSurrogate()) --tail;
+    const QString inserted = input.mid(head, input.size() - head - tail);
+    if (inserted.isEmpty()) return Acceptable;
+
+    QString kept;
+    qsizetype removedBeforeCursor = 0;
+    qsizetype at = head;
+    for (char32_t c : inserted.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (allowed_(c)) kept += one;
+        else if (at < pos) removedBeforeCursor += one.size();
+        at += one.size();
+    }
+    if (kept.size() == inserted.size()) return Acceptable;
+    input = input.left(head) + kept + input.right(tail);
+    pos = static_cast<int>(std::max<qsizetype>(head, pos - removedBeforeCursor));
+    return Acceptable;
+}
+
+}  // namespace tmk::setuptool

@@ -1,0 +1,31 @@
+#pragma once
+// The key filter of a text box: every character the rule refuses is dropped
+// from what reaches the box, typed key by key or inserted at once (pasted,
+// dropped, composed by an input method), whatever the box already holds. The
+// text the window itself shows in the box stays as it is.
+#include <QValidator>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace tmk::setuptool {
+
+class TypedTextFilter : public QValidator {
+public:
+    using Rule = std::function<bool(char32_t)>;
+    // Filters the box from now on (the filter belongs to the box).
+    static void Install(QLineEdit* box, Rule allowed);
+    // Shows the text in the box unfiltered.
+    static void Show(QLineEdit* box, const QString& text);
+
+    State validate(QString& input, int& pos) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TypedTextFilter(QLineEdit* box, Rule allowed);
+    Rule allowed_;
+    QString held_;  // the box's text before the change being validated
+};
+
+}  // namespace tmk::setuptool
