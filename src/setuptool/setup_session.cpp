@@ -34,7 +34,7 @@ void SetupSession::shutdown() {
     finish();
     stopTimers();
     gCommType = 0;
-    awaiting_ = Awaiting::Nothing;
+    phase_ = Phase::Idle;
     link_.close();
 }
 
@@ -53,7 +53,7 @@ void SetupSession::start(int16_t type) {
         return;
     }
     stopTimers();
-    awaiting_ = Awaiting::Nothing;
+    phase_ = Phase::Idle;
     gCommType = type;
     (type == 1 ? gCommState : gWriteState) = 0;
     gLinkRetry = kLinkRetries;
@@ -70,27 +70,37 @@ void SetupSession::start(int16_t type) {
     const auto kept = StartValueBlocks(st_.startValues);
     keptBlocks_.assign(kept.begin(), kept.end());
     nextKept_ = 0;
-    resends_ = 0;
-    recovering_ = false;
+    (type == 1 ? gCommState : gWriteState) = 1;  // the state names the answer the link word awaits
     SendLinkCommand();
-    (type == 1 ? gCommState : gWriteState) = 1;
 }
 
 // ---- sending ----
 
-void SetupSession::send(const frames::Bytes& frame, Awaiting awaiting, int addr) {
-    frame_ = frame;
-    awaiting_ = awaiting;
-    frameAddr_ = addr;
-    resend();
+// The answer the operation's state awaits, from the tables of read and
+// write states.
+SetupSession::Reply SetupSession::awaited() const {
+    const int16_t s = gCommType == 1 ? gCommState : gWriteState;
+    if (s == 1) return Reply::Link;
+    if (s == 69 || s == 70 || (gCommType == 2 && s == 5)) return Reply::Ack;
+    return Reply::Block;
 }
 
-void SetupSession::resend() {
+void SetupSession::send(const frames::Bytes& frame, int addr) {
+    frame_ = frame;
+    frameAddr_ = addr;
+    phase_ = Phase::Answer;
+    transmit(frame_);
+}
+
+// Puts a frame on the line: the state's own frame, or in the recovery phase
+// the link word. A link word is watched by LinkTimer, every other frame by
+// WaitTimer.
+void SetupSession::transmit(const frames::Bytes& frame) {
     recvBuf_.clear();
     link_.discardBuffers();
-    link_.setReceiveThreshold(frames::ReceiveThreshold(frame_));
-    link_.write(frame_);
-    if (awaiting_ == Awaiting::Link)
+    link_.setReceiveThreshold(frames::ReceiveThreshold(frame));
+    link_.write(frame);
+    if (phase_ == Phase::Recovery || awaited() == Reply::Link)
         linkTimer_.start(kLinkMs);
     else
         waitTimer_.start(kWaitMs);
@@ -98,12 +108,12 @@ void SetupSession::resend() {
 
 void SetupSession::SendLinkCommand() {
     resends_ = 0;
-    send(frames::SetupLinkCmd(), Awaiting::Link, 0);
+    send(frames::SetupLinkCmd(), 0);
 }
 
 void SetupSession::SendReadBlock(int addr) {
     resends_ = 0;
-    send(frames::ReadRequest(addr, kBlockSize), Awaiting::Block, addr);
+    send(frames::ReadRequest(addr, kBlockSize), addr);
 }
 
 void SetupSession::SendNextReadBlock(int16_t& s) {
@@ -118,7 +128,7 @@ void SetupSession::SendNextReadBlock(int16_t& s) {
 
 void SetupSession::SendWriteBlock(int addr) {
     resends_ = 0;
-    send(frames::SumDataFrame(addr, st_.gFunBlock.block(addr)), Awaiting::Ack, addr);
+    send(frames::SumDataFrame(addr, st_.gFunBlock.block(addr)), addr);
 }
 
 void SetupSession::SendNextInfoBlock(int16_t& s) {
@@ -132,28 +142,29 @@ void SetupSession::SendNextInfoBlock(int16_t& s) {
         return;
     }
     resends_ = 0;
-    send(frames::SumDataFrame(gInfoAddr, st_.gInfoImage.block(gInfoAddr)), Awaiting::Ack, gInfoAddr);
+    send(frames::SumDataFrame(gInfoAddr, st_.gInfoImage.block(gInfoAddr)), gInfoAddr);
 }
 
 void SetupSession::SendEndCommand() {
     resends_ = 0;
-    send(frames::EndWord(), Awaiting::Ack, 0);
+    send(frames::EndWord(), 0);
 }
 
 // ---- receiving ----
 
 void SetupSession::onReceive(const frames::Bytes& chunk) {
-    if (gCommType == 0 || awaiting_ == Awaiting::Nothing) return;
+    if (gCommType == 0 || phase_ == Phase::Idle) return;
     const std::size_t room = frames::kRecvBufSize - recvBuf_.size();
     recvBuf_.insert(recvBuf_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(std::min(room, chunk.size())));
 
     // The answer is judged by the frame it answers.
-    if (recovering_ || awaiting_ == Awaiting::Link) {
+    const Reply reply = phase_ == Phase::Recovery ? Reply::Link : awaited();
+    if (reply == Reply::Link) {
         if (frames::IsLinkReply(recvBuf_)) accepted();
         else if (frames::IsLfReply(chunk)) refused();
         return;
     }
-    if (awaiting_ == Awaiting::Block) {
+    if (reply == Reply::Block) {
         // A block with another address or a wrong sum counts as no answer.
         if (frames::IsBlockReplyFor(recvBuf_, frameAddr_)) {
             storeBlock();
@@ -197,15 +208,26 @@ void SetupSession::storeBlock() {
     }
 }
 
+// The transitions of the exchange (a reply is classified by the frame that
+// was sent; the resend rules):
+//   Answer   + accepted answer   -> Idle, the state's step runs
+//   Answer   + refusal           -> the frame again (at most 3 re-sends)
+//   Answer   + WaitTimer         -> Recovery: the link word (at most 3 re-sends)
+//   Answer   + LinkTimer         -> the link word of the start again while
+//                                   gLinkRetry lasts
+//   Recovery + link answer       -> Answer: the state's frame again
+//   Recovery + refusal           -> the link word again (at most 3 re-sends)
+//   Recovery + LinkTimer         -> "Communication Error!"
+// Past the re-sends, "Communication Error!".
 void SetupSession::accepted() {
     stopTimers();
-    if (recovering_) {
+    if (phase_ == Phase::Recovery) {
         // The radio is there again: the frame that went unanswered once more.
-        recovering_ = false;
-        resend();
+        phase_ = Phase::Answer;
+        transmit(frame_);
         return;
     }
-    awaiting_ = Awaiting::Nothing;  // no input is taken while a step runs its questions
+    phase_ = Phase::Idle;  // no input is taken while a step runs its questions
     step();
 }
 
@@ -216,19 +238,7 @@ void SetupSession::refused() {
         return;
     }
     ++resends_;
-    if (recovering_) sendRecoveryLink();
-    else resend();
-}
-
-void SetupSession::sendRecoveryLink() {
-    // The link word goes out; the awaited frame is kept for its re-send.
-    const auto keep = frame_;
-    const auto keepAwaiting = awaiting_;
-    frame_ = frames::SetupLinkCmd();
-    awaiting_ = Awaiting::Link;
-    resend();
-    frame_ = keep;
-    awaiting_ = keepAwaiting;
+    transmit(phase_ == Phase::Recovery ? frames::SetupLinkCmd() : frame_);
 }
 
 void SetupSession::WaitTimer_Timer() {
@@ -239,8 +249,8 @@ void SetupSession::WaitTimer_Timer() {
         return;
     }
     ++resends_;
-    recovering_ = true;
-    sendRecoveryLink();
+    phase_ = Phase::Recovery;
+    transmit(frames::SetupLinkCmd());
 }
 
 void SetupSession::LinkTimer_Timer() {
@@ -249,9 +259,9 @@ void SetupSession::LinkTimer_Timer() {
         link_.close();
         return;
     }
-    if (!recovering_ && awaiting_ == Awaiting::Link && gLinkRetry > 0) {
+    if (phase_ == Phase::Answer && awaited() == Reply::Link && gLinkRetry > 0) {
         --gLinkRetry;
-        resend();
+        transmit(frame_);
         return;
     }
     commError();
@@ -386,8 +396,7 @@ void SetupSession::ShowModelError() {
 void SetupSession::commError() {
     finish();
     stopTimers();
-    awaiting_ = Awaiting::Nothing;
-    recovering_ = false;
+    phase_ = Phase::Idle;
     link_.close();
     const bool running = gCommType == 1 || gCommType == 2;
     gCommType = 0;

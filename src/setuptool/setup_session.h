@@ -62,7 +62,16 @@ public:
     int gInfoAddr = 0x1A00;
 
 private:
-    enum class Awaiting { Nothing, Link, Block, Ack };
+    // The answers a state can await (the tables of read and write states).
+    enum class Reply { Link, Block, Ack };
+    // Together with gCommType and the operation's state, the whole state of
+    // the engine: what is out on the line for the current state.
+    enum class Phase {
+        Idle,      // nothing: no operation, or a step is running (input is ignored)
+        Answer,    // the state's frame is out; its answer is awaited
+        Recovery,  // the answer stayed away: the link word is out, and when the
+                   // radio answers it the state's frame goes again
+    };
 
     void start(int16_t type);
     void onReceive(const frames::Bytes& chunk);
@@ -76,9 +85,9 @@ private:
     void prepareWrite();
     void storeBlock();
 
-    void send(const frames::Bytes& frame, Awaiting awaiting, int addr);
-    void resend();
-    void sendRecoveryLink();
+    Reply awaited() const;
+    void send(const frames::Bytes& frame, int addr);
+    void transmit(const frames::Bytes& frame);
     void SendLinkCommand();
     void SendReadBlock(int addr);
     void SendNextReadBlock(int16_t& s);
@@ -104,13 +113,12 @@ private:
     ProtectMemory& memory_;
 
     frames::Bytes recvBuf_;       // gRecvBuf (at most 101 bytes)
-    frames::Bytes frame_;         // the frame whose answer is awaited
-    Awaiting awaiting_ = Awaiting::Nothing;
+    frames::Bytes frame_;         // the frame of the current state
+    Phase phase_ = Phase::Idle;
     int frameAddr_ = 0;           // the block a read request asked for
     int16_t port_ = 0;            // the port of the running operation
     bool running_ = false;        // an operation is under way
-    bool recovering_ = false;     // the link word went out after a reply time-out
-    int resends_ = 0;             // re-sends of the awaited frame
+    int resends_ = 0;             // re-sends in the current state (refusals and time-outs)
     std::set<int> blocksRead_;    // blocks received from this radio in this operation
     std::vector<int> keptBlocks_; // blocks a write reads to give the radio its own values back
     std::size_t nextKept_ = 0;
