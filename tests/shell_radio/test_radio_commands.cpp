@@ -26,7 +26,6 @@
 #include "comm/image_map.h"
 #include "comm/ports.h"
 #include "comm/qt/qt_serial_link.h"
-#include "comm/qt/qt_timer.h"
 #include "comm/ui/progress_window.h"
 #include "shell/document_store.h"
 #include "shell/lang/messages.h"
@@ -34,6 +33,7 @@
 #include "shell/ui/editor_window.h"
 #include "../shell/shell_fakes.h"
 #include "support/radiosim_process.h"
+#include "support/stretched_timer.h"
 #include "support/temp_folder.h"
 
 namespace tmk {
@@ -53,7 +53,7 @@ QApplication& App() {
 }
 
 // Runs events until `done` holds; false after `ms`.
-bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
+bool WaitFor(const std::function<bool()>& done, int ms = 180000) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -154,7 +154,8 @@ protected:
     std::unique_ptr<ProgramDocumentStore> documents;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QtSerialLink> link;
-    QtTimer linkTimer, waitTimer;
+    // The link word's 50 ms and a reply's 300 ms, stretched to 1 s and 3 s.
+    test::StretchedTimer linkTimer{20}, waitTimer{10};
     std::unique_ptr<RadioCommands> radio;
 
     void SetUp() override { App(); }
@@ -183,7 +184,7 @@ protected:
         window->show();
     }
     void trigger(MenuItem item) { window->action(item)->trigger(); }
-    bool sessionEnds(int ms = 30000) {
+    bool sessionEnds(int ms = 180000) {
         return WaitFor([this] { return !radio->session().running() && !radio->waitSaveDataPending(); }, ms);
     }
     ChannelGridWindow* grid() const {
@@ -377,6 +378,10 @@ TEST_F(RadioCommandsTest, SilentRadioAsksToRetryAndCancelFails) {
 
 TEST_F(RadioCommandsTest, ARunningInformationReadEndsBeforeANewDocumentOrAnotherSession) {
     auto sim = radiosim({"--silent-at", "all"});
+    // The session's own times: a timer the end left running would have
+    // asked to check the link within the waits below.
+    linkTimer.setFactor(1);
+    waitTimer.setFactor(1);
     start();
     trigger(MenuItem::mnuEMG);
     ASSERT_TRUE(radio->session().running());
@@ -398,13 +403,20 @@ TEST_F(RadioCommandsTest, ARunningInformationReadEndsBeforeANewDocumentOrAnother
 
 TEST_F(RadioCommandsTest, ResizingNeverTouchesTheSessionTimers) {
     auto sim = radiosim({"--silent-at", "2"});  // the identification request stays unanswered
+    // Long enough that neither runs out on its own while the window is
+    // resized, however slowly; the reply wait is then ended by hand.
+    linkTimer.setFactor(200);
+    waitTimer.setFactor(200);
     start();
     trigger(MenuItem::mnuEMG);
-    ASSERT_TRUE(WaitFor([this] { return waitTimer.isActive(); }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return waitTimer.isActive(); }));
+    ASSERT_FALSE(linkTimer.isActive());
     window->resize(window->width() - 40, window->height() - 30);
     window->showMaximized();
     QApplication::processEvents();
     EXPECT_TRUE(waitTimer.isActive());
+    EXPECT_FALSE(linkTimer.isActive());
+    waitTimer.expireNow();
     ASSERT_TRUE(sessionEnds());
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{kCheckLink});
 }
