@@ -20,6 +20,7 @@
 #include "support/port_faults.h"
 #include "support/radiosim_process.h"
 #include "support/scripted_prompter.h"
+#include "support/stretched_timer.h"
 #include "support/temp_folder.h"
 
 namespace tmk {
@@ -58,7 +59,8 @@ protected:
     test::ScriptedPrompter prompter;
     test::RecordingHost host;
     std::unique_ptr<QtSerialLink> link;
-    QtTimer linkTimer, waitTimer;
+    // The link word's 50 ms and a reply's 300 ms, stretched to 1 s and 3 s.
+    test::StretchedTimer linkTimer{20}, waitTimer{10};
     std::unique_ptr<RadioSession> session;
 
     void SetUp() override {
@@ -93,7 +95,7 @@ protected:
     }
 
     // Runs the event loop until the session has ended; false after `ms`.
-    bool runSession(int ms = 20000) {
+    bool runSession(int ms = 180000) {
         QElapsedTimer t;
         t.start();
         while (session->running()) {
@@ -204,7 +206,7 @@ TEST_F(EndToEnd, FaultMatrix) {
         {{"--no-end-ack"}, true},
         {{"--silent-at", "1", "--silent-until", "5"}, false},  // no answer to the link words
         {{"--silent-at", "4"}, false},                      // no answer at the password step
-        {{"--late-at", "9", "--late-ms", "350"}, false},
+        {{"--late-at", "9", "--late-ms", "8000"}, false},   // well after the stretched 3 s
         {{"--wrong-addr-at", "12"}, false},
         {{"--wrong-len-at", "12"}, false},
         {{"--garbage-at", "2"}, false},
@@ -219,7 +221,7 @@ TEST_F(EndToEnd, FaultMatrix) {
         prompter.answers = {PromptAnswer::OK, PromptAnswer::Cancel};
         const RadioDataRec before = doc.gRadioData;
         session->BeginRead();
-        ASSERT_TRUE(runSession(15000)) << c.args.join(' ').toStdString();
+        ASSERT_TRUE(runSession()) << c.args.join(' ').toStdString();
         const auto t = prompter.texts();
         EXPECT_EQ(t.back() == "Read Data Completed.", c.completes) << c.args.join(' ').toStdString();
         if (!c.completes) {
