@@ -277,11 +277,14 @@ TEST_F(EndToEnd, PortFaults) {
         prompter.log.clear();
         prompter.answers = {PromptAnswer::OK, PromptAnswer::OK, PromptAnswer::Cancel};
         const RadioDataRec before = doc.gRadioData;
+        // Bounded by the session's own waits (two unanswered replies and the
+        // link words around them, stretched here) and a margin.
+        const int boundMs = 2 * 300 * waitTimer.factor() + 8 * 50 * linkTimer.factor() + 3000;
         QElapsedTimer t;
         t.start();
         test::StartOn(device, c.noPermission, begin);
-        ASSERT_TRUE(runSession(10000));
-        EXPECT_LT(t.elapsed(), 5000);
+        ASSERT_TRUE(runSession(2 * boundMs));
+        EXPECT_LT(t.elapsed(), boundMs);
         EXPECT_EQ(prompter.texts(), c.messages);
         if (c.op == Read) {
             EXPECT_TRUE(doc.gRadioData == before);

@@ -188,11 +188,15 @@ TEST(SetupEndToEnd, PortFaults) {
         const std::string device = sim->pty();
         ASSERT_FALSE(device.empty());
         rig.dialog.entries = {ProtectEntry{"pet", "rex"}, ProtectEntry{"pet", "rex"}};
+        // Bounded by the tool's own waits (a reply and the link word after
+        // it, for the first try and each of three re-sends, stretched here)
+        // and a margin.
+        const int boundMs = 4 * (500 * rig.waitTimer.factor() + 100 * rig.linkTimer.factor()) + 3000;
         QElapsedTimer t;
         t.start();
         test::StartOn(device, c.noPermission, begin);
-        ASSERT_TRUE(rig.run(10000));
-        EXPECT_LT(t.elapsed(), 5000);
+        ASSERT_TRUE(rig.run(2 * boundMs));
+        EXPECT_LT(t.elapsed(), boundMs);
         EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{c.message});
         EXPECT_FALSE(rig.link.isOpen());
         EXPECT_EQ(test::OpenDescriptorsOn(device), 0);
