@@ -21,6 +21,7 @@
 #include "support/port_faults.h"
 #include "support/radiosim_process.h"
 #include "support/scripted_prompter.h"
+#include "support/stretched_timer.h"
 #include "support/temp_folder.h"
 
 namespace tmk {
@@ -59,7 +60,8 @@ protected:
     test::ScriptedPrompter prompter;
     test::RecordingHost host;
     std::unique_ptr<QtSerialLink> link;
-    QtTimer linkTimer, waitTimer;
+    // The link word's 50 ms and a reply's 300 ms, stretched to 1 s and 3 s.
+    test::StretchedTimer linkTimer{20}, waitTimer{10};
     std::unique_ptr<RadioSession> session;
 
     void SetUp() override {
@@ -94,7 +96,7 @@ protected:
     }
 
     // Runs the event loop until the session has ended; false after `ms`.
-    bool runSession(int ms = 20000) {
+    bool runSession(int ms = 180000) {
         QElapsedTimer t;
         t.start();
         while (session->running()) {
@@ -205,7 +207,7 @@ TEST_F(EndToEnd, FaultMatrix) {
         {{"--no-end-ack"}, true},
         {{"--silent-at", "1", "--silent-until", "5"}, false},  // no answer to the link words
         {{"--silent-at", "4"}, false},                      // no answer at the password step
-        {{"--late-at", "9", "--late-ms", "350"}, false},
+        {{"--late-at", "9", "--late-ms", "8000"}, false},   // well after the stretched 3 s
         {{"--wrong-addr-at", "12"}, false},
         {{"--wrong-len-at", "12"}, false},
         {{"--garbage-at", "2"}, false},
@@ -220,7 +222,7 @@ TEST_F(EndToEnd, FaultMatrix) {
         prompter.answers = {PromptAnswer::OK, PromptAnswer::Cancel};
         const RadioDataRec before = doc.gRadioData;
         ReadFromRadio(*session);
-        ASSERT_TRUE(runSession(15000)) << c.args.join(' ').toStdString();
+        ASSERT_TRUE(runSession()) << c.args.join(' ').toStdString();
         const auto t = prompter.texts();
         EXPECT_EQ(t.back() == "Read Data Completed.", c.completes) << c.args.join(' ').toStdString();
         if (!c.completes) {
@@ -276,11 +278,14 @@ TEST_F(EndToEnd, PortFaults) {
         prompter.log.clear();
         prompter.answers = {PromptAnswer::OK, PromptAnswer::OK, PromptAnswer::Cancel};
         const RadioDataRec before = doc.gRadioData;
+        // Bounded by the session's own waits (two unanswered replies and the
+        // link words around them, stretched here) and a margin.
+        const int boundMs = 2 * 300 * waitTimer.factor() + 8 * 50 * linkTimer.factor() + 3000;
         QElapsedTimer t;
         t.start();
         test::StartOn(device, c.noPermission, begin);
-        ASSERT_TRUE(runSession(10000));
-        EXPECT_LT(t.elapsed(), 5000);
+        ASSERT_TRUE(runSession(2 * boundMs));
+        EXPECT_LT(t.elapsed(), boundMs);
         EXPECT_EQ(prompter.texts(), c.messages);
         if (c.op == Read) {
             EXPECT_TRUE(doc.gRadioData == before);

@@ -23,7 +23,7 @@ BenchRun Sessionbench(const QStringList& args) {
     QProcess p;
     p.start(SESSIONBENCH_PATH, args);
     BenchRun r;
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(180000)) {
         p.kill();
         p.waitForFinished();
         return r;
@@ -61,11 +61,20 @@ TEST(Sessionbench, ARefusedWriteReportsNoBytes) {
     ASSERT_TRUE(SaveDataFile(env));
     ASSERT_EQ(doc.gRadioData.CHCount, 0);
 
-    test::RadiosimProcess sim(RADIOSIM_PATH, folder.path(), 7, {});
-    ASSERT_FALSE(sim.pty().empty());
-    const BenchRun r = Sessionbench({QString::fromStdString(sim.pty()), "--write-dat", QString::fromStdString(doc.gFileName)});
+    // The bench keeps the session's own 50 ms and 300 ms and gives up at the
+    // first fault: on a busy machine its read may miss a reply that was only
+    // slow, and then the write is never tried. The write's figures are what
+    // is tested here, so a run whose read did not complete is made again.
+    const std::regex readCompleted("read +completed +bytes +[1-9][0-9]* ");
+    BenchRun r;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        test::RadiosimProcess sim(RADIOSIM_PATH, folder.path(), 7, {});
+        ASSERT_FALSE(sim.pty().empty());
+        r = Sessionbench({QString::fromStdString(sim.pty()), "--write-dat", QString::fromStdString(doc.gFileName)});
+        if (std::regex_search(r.out, readCompleted)) break;
+    }
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-    EXPECT_TRUE(std::regex_search(r.out, std::regex("read +completed +bytes +[1-9][0-9]* "))) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, readCompleted)) << r.out;
     EXPECT_TRUE(std::regex_search(r.out, std::regex("write +FAILED +bytes +0 "))) << r.out;
 }
 

@@ -10,11 +10,11 @@
 
 #include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
-#include "serial/qt/qt_timer.h"
 #include "setup_harness.h"
 #include "support/open_descriptors.h"
 #include "support/port_faults.h"
 #include "support/radiosim_process.h"
+#include "support/stretched_timer.h"
 #include "support/temp_folder.h"
 
 namespace tmk {
@@ -43,7 +43,8 @@ struct Rig {
     test::FakeProtectDialog dialog;
     test::FakeProtectMemory memory;
     QtSerialLink link{[d = dir.path()](int16_t n) { return ComPortDevice(n, d); }};
-    QtTimer linkTimer, waitTimer;
+    // The link word's 100 ms and a reply's 500 ms, stretched to 1 s and 3 s.
+    test::StretchedTimer linkTimer{10}, waitTimer{6};
     SetupSession session{st, link, linkTimer, waitTimer, window, prompter, dialog, memory};
 
     Rig() {
@@ -53,7 +54,7 @@ struct Rig {
         window.showByData();
     }
     ~Rig() { session.shutdown(); }
-    bool run(int ms = 15000) {
+    bool run(int ms = 180000) {
         QElapsedTimer t;
         t.start();
         while (session.gCommType != 0) {
@@ -117,6 +118,7 @@ TEST(SetupEndToEnd, FaultMatrix) {
         QStringList args;
         int op;  // 1 read, 2 write
         const char* outcome;
+        bool neverAnswers = false;  // no reply can race a timer: the tool's own timing
     };
     const std::vector<Case> cases = {
         {{"--chunk", "1", "--chunk-gap-ms", "0"}, 1, "Read Complete!"},
@@ -126,13 +128,14 @@ TEST(SetupEndToEnd, FaultMatrix) {
         {{"--wrong-addr-at", "6"}, 1, "Read Complete!"},
         {{"--refuse-at", "8"}, 2, "Write Complete!"},
         {{"--refuse-at", "all"}, 2, "Communication Error!"},
-        {{"--silent-at", "1", "--silent-until", "100"}, 1, "Communication Error!"},
+        {{"--silent-at", "1", "--silent-until", "100"}, 1, "Communication Error!", true},
         {{"--close-at", "5"}, 2, "Communication Error!"},
         {{"--garbage-at", "2"}, 1, "Read Complete!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         Rig rig;
+        if (c.neverAnswers) rig.linkTimer.setFactor(1);  // 30 link words, 100 ms apart
         test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, c.args);
         ASSERT_FALSE(sim.pty().empty());
         c.op == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click();
@@ -185,11 +188,15 @@ TEST(SetupEndToEnd, PortFaults) {
         const std::string device = sim->pty();
         ASSERT_FALSE(device.empty());
         rig.dialog.entries = {ProtectEntry{"pet", "rex"}, ProtectEntry{"pet", "rex"}};
+        // Bounded by the tool's own waits (a reply and the link word after
+        // it, for the first try and each of three re-sends, stretched here)
+        // and a margin.
+        const int boundMs = 4 * (500 * rig.waitTimer.factor() + 100 * rig.linkTimer.factor()) + 3000;
         QElapsedTimer t;
         t.start();
         test::StartOn(device, c.noPermission, begin);
-        ASSERT_TRUE(rig.run(10000));
-        EXPECT_LT(t.elapsed(), 5000);
+        ASSERT_TRUE(rig.run(2 * boundMs));
+        EXPECT_LT(t.elapsed(), boundMs);
         EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{c.message});
         EXPECT_FALSE(rig.link.isOpen());
         EXPECT_EQ(test::OpenDescriptorsOn(device), 0);

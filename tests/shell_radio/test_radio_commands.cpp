@@ -26,7 +26,6 @@
 #include "comm/image_map.h"
 #include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
-#include "serial/qt/qt_timer.h"
 #include "comm/ui/progress_window.h"
 #include "shell/document_store.h"
 #include "lang/messages.h"
@@ -34,6 +33,7 @@
 #include "widgets/editor_window.h"
 #include "../shell/shell_fakes.h"
 #include "support/radiosim_process.h"
+#include "support/stretched_timer.h"
 #include "support/temp_folder.h"
 #include "support/test_process.h"
 
@@ -54,7 +54,7 @@ QApplication& App() {
 }
 
 // Runs events until `done` holds; false after `ms`.
-bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
+bool WaitFor(const std::function<bool()>& done, int ms = 180000) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -155,7 +155,8 @@ protected:
     std::unique_ptr<ProgramDocumentStore> documents;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QtSerialLink> link;
-    QtTimer linkTimer, waitTimer;
+    // The link word's 50 ms and a reply's 300 ms, stretched to 1 s and 3 s.
+    test::StretchedTimer linkTimer{20}, waitTimer{10};
     std::unique_ptr<RadioCommands> radio;
     std::function<std::string()> missingLangFile;
 
@@ -186,7 +187,7 @@ protected:
         window->show();
     }
     void trigger(MenuItem item) { window->action(item)->trigger(); }
-    bool sessionEnds(int ms = 30000) {
+    bool sessionEnds(int ms = 180000) {
         return WaitFor([this] { return !radio->session().running() && !radio->waitSaveDataPending(); }, ms);
     }
     ChannelGridWindow* grid() const {
@@ -380,6 +381,10 @@ TEST_F(RadioCommandsTest, SilentRadioAsksToRetryAndCancelFails) {
 
 TEST_F(RadioCommandsTest, ARunningInformationReadEndsBeforeANewDocumentOrAnotherSession) {
     auto sim = radiosim({"--silent-at", "all"});
+    // The session's own times: a timer the end left running would have
+    // asked to check the link within the waits below.
+    linkTimer.setFactor(1);
+    waitTimer.setFactor(1);
     start();
     trigger(MenuItem::mnuEMG);
     ASSERT_TRUE(radio->session().running());
@@ -403,14 +408,20 @@ TEST_F(RadioCommandsTest, ResizingNeverTouchesTheSessionTimers) {
     // Only the link words are answered: the identification request stays
     // unanswered, also when a slow start made the link word go out twice.
     auto sim = radiosim({"--link-only"});
+    // Long enough that neither runs out on its own while the window is
+    // resized, however slowly; the reply wait is then ended by hand.
+    linkTimer.setFactor(200);
+    waitTimer.setFactor(200);
     start();
     trigger(MenuItem::mnuEMG);
-    ASSERT_TRUE(WaitFor([this] { return waitTimer.isActive(); }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return waitTimer.isActive(); }));
+    ASSERT_FALSE(linkTimer.isActive());
     window->resize(window->width() - 40, window->height() - 30);
     window->showMaximized();
     QApplication::processEvents();
-    // Still waiting, or (on a slow machine) already timed out and asking.
-    EXPECT_TRUE(waitTimer.isActive() || !prompter.log.empty());
+    EXPECT_TRUE(waitTimer.isActive());
+    EXPECT_FALSE(linkTimer.isActive());
+    waitTimer.expireNow();
     ASSERT_TRUE(sessionEnds());
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{kCheckLink});
 }

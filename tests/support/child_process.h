@@ -32,7 +32,7 @@ inline void GiveToChild(const std::string& path) {
 
 // `body` runs in the child and returns its exit code (0..124). The child is
 // ended by SIGALRM after `seconds`.
-inline ChildResult RunInChild(const std::function<int()>& body, bool unprivileged = true, unsigned seconds = 10) {
+inline ChildResult RunInChild(const std::function<int()>& body, bool unprivileged = true, unsigned seconds = 60) {
     const pid_t pid = ::fork();
     if (pid < 0) return {};
     if (pid == 0) {

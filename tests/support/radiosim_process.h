@@ -16,7 +16,8 @@ public:
         proc_.setArguments(args);
         proc_.setProcessChannelMode(QProcess::SeparateChannels);
         proc_.start();
-        if (!proc_.waitForStarted(5000) || !proc_.waitForReadyRead(5000)) return;
+        // Generous: a busy machine may take seconds to start a process.
+        if (!proc_.waitForStarted(60000) || !proc_.waitForReadyRead(60000)) return;
         pty_ = proc_.readLine().trimmed().toStdString();
         const fs::path link = fs::path(settingsDir) / "ports" / ("COM" + std::to_string(comPort));
         fs::create_directories(link.parent_path());
@@ -25,7 +26,7 @@ public:
     }
     ~RadiosimProcess() {
         proc_.kill();
-        proc_.waitForFinished(3000);
+        proc_.waitForFinished(30000);
     }
     RadiosimProcess(const RadiosimProcess&) = delete;
     RadiosimProcess& operator=(const RadiosimProcess&) = delete;

@@ -17,7 +17,7 @@ runs=${1:-15}
 build=${STARTBENCH_BUILD:-}
 if [[ -z $build ]]; then
   cmake --preset release >/dev/null
-  cmake --build --preset release -j4 --target startbench startbench_empty >/dev/null
+  cmake --build --preset release -j4 --target startbench startbench_empty shipped_data_files >/dev/null
   build=build/release
 fi
 program=$build/tools/startbench/startbench
