@@ -19,6 +19,7 @@
 #include "lang/messages.h"
 #include "support/open_descriptors.h"
 #include "support/port_faults.h"
+#include "support/pty_numbers.h"
 #include "support/radiosim_process.h"
 #include "support/scripted_prompter.h"
 #include "support/stretched_timer.h"
@@ -292,6 +293,12 @@ TEST_F(EndToEnd, PortFaults) {
         }
         EXPECT_FALSE(link->isOpen());
         EXPECT_EQ(test::OpenDescriptorsOn(device), 0);
+        if (c.args.contains("--close-at")) {
+            // The pulled device is gone, and while that radio lives its
+            // number is no other line's: a retry never reaches a stranger.
+            EXPECT_FALSE(std::filesystem::exists(device));
+            EXPECT_FALSE(test::PtyNumberIsFree(device));
+        }
 
         // The next session: the same radio once it may be opened, another
         // one plugged in under the same number after the others.

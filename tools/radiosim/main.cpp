@@ -38,7 +38,8 @@ void Usage() {
         "  --link-only          answer the link words only\n"
         "  --late-at N [--late-ms MS]             answer frame N late (default 400 ms)\n"
         "  --wrong-addr-at N --wrong-len-at N --garbage-at N --extra-at N\n"
-        "  --close-at N         close the line after frame N\n"
+        "  --close-at N         close the line after frame N (radiosim then waits to be ended,\n"
+        "                       its pseudo-terminal's number still taken)\n"
         "  --stall-at N         after answering frame N read nothing more (the line never drains)\n"
         "  --xoff-at N [--xon-ms MS]              XOFF after the reply to frame N (XON after MS)\n"
         "  --chunk K [--chunk-gap-ms MS]          send replies in pieces of K bytes\n"
@@ -212,10 +213,14 @@ int main(int argc, char** argv) {
                 bytesOut = -static_cast<long long>(tx.size());
             }
             if (radio.dead()) {
-                std::cout << "line closed after frame " << radio.framesReceived() << std::endl;
-                if (slave >= 0) close(slave);
+                // The adapter is pulled: the device goes away and the program's
+                // port hangs up. The terminal side stays held, so that the
+                // number is not given to another pseudo-terminal while the
+                // program may still try to open this one again; it is freed
+                // when radiosim ends.
                 close(master);
-                return 0;
+                std::cout << "line closed after frame " << radio.framesReceived() << std::endl;
+                for (;;) pause();
             }
         }
     }
