@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
-#include <QScreen>
 #include <QStyle>
 
 #include <clocale>
@@ -55,11 +54,7 @@ int main(int argc, char* argv[]) {
 
     SetupMainWindow window(SetupWindowEnv{link, linkTimer, waitTimer, prompter, ports, settings, dialog, chinese, today});
     prompter.setParent(&window);
-    if (const QScreen* screen = window.screen()) {  // centred on the screen, and on it whole
-        QRect centred = window.rect();
-        centred.moveCenter(screen->availableGeometry().center());
-        window.move(PlaceOnScreen(centred, centred).topLeft());
-    }
+    CentreOnScreen(window);
     window.show();
     return app.exec();
 }

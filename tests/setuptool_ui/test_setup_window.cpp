@@ -11,11 +11,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include "platform/qt/screen_place_qt.h"
 #include "platform/twips.h"
 #include "setuptool/ui/protect_dialog.h"
 #include "setuptool/ui/setup_main_window.h"
+#include "setuptool/ui/typed_text_filter.h"
 #include "setuptool_harness.h"
 #include "support/temp_folder.h"
 
@@ -101,7 +104,7 @@ TEST(SetupWindow, EnglishStartShowsCaptionsDefaultsAndAlignedLabels) {
     EXPECT_FALSE(rig.find<QPushButton>("Command7")->isVisibleTo(rig.window.get()));
     auto* password = rig.find<QLineEdit>("Text1_12");
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(password->maxLength(), 4);
+    EXPECT_EQ(TypedTextFilter::Limit(password), 4);
     EXPECT_FALSE(rig.find<QLineEdit>("Text1_1")->isEnabled());
     EXPECT_TRUE(rig.find<QLineEdit>("Text1_8")->isEnabled());
     // First start: the first listed port is chosen and written.
@@ -324,6 +327,21 @@ TEST(ProtectDialogWindow, CaptionsMaskAndFilters) {
     }
 }
 
+// The window opens in the middle of the screen's free area; a window larger
+// than that area opens with its top left corner on it.
+TEST(SetupWindow, OpensCentredAndWholeOnTheScreen) {
+    WindowRig rig;
+    const QRect area = rig.window->screen()->availableGeometry();
+    CentreOnScreen(*rig.window);
+    EXPECT_LE((rig.window->geometry().center() - area.center()).manhattanLength(), 1);
+    EXPECT_TRUE(area.contains(rig.window->geometry()));
+
+    QWidget large;
+    large.resize(area.width() + 400, area.height() + 300);
+    CentreOnScreen(large);
+    EXPECT_EQ(large.pos(), area.topLeft());
+}
+
 // Text reaching a box as an input method's result.
 void Compose(QLineEdit* box, const QString& text) {
     QInputMethodEvent e;
@@ -360,9 +378,13 @@ TEST(SetupWindow, BoxesThatGoToTheRadioTakeOnlyWhatItsTextsHold) {
             box->insert(QString::fromUtf8("A\tB\nC\x1b\x7f\u4E2D"));
             QTest::keyClicks(box, "\x1b");
             Compose(box, QString::fromUtf8("\u00FF"));
-            // The password box takes 4 characters of the paste ("A\tB\n"), the others all of it.
-            const QString pasted = box->maxLength() == 4 ? "AB" : QString::fromUtf8(chinese ? "ABC\u4E2D" : "ABC");
-            EXPECT_EQ(box->text(), pasted + (chinese ? QString::fromUtf8("\u00FF") : QString())) << name << chinese;
+            // The paste is filtered before it is cut to the box's length: the
+            // password box (4 characters) takes all of it too, and then has
+            // no room left.
+            const QString pasted = QString::fromUtf8(chinese ? "ABC\u4E2D" : "ABC");
+            const bool full = TypedTextFilter::Limit(box) == pasted.size();
+            EXPECT_EQ(box->text(), pasted + (chinese && !full ? QString::fromUtf8("\u00FF") : QString()))
+                << name << chinese;
         }
     }
 }

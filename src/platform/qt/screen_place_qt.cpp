@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include "platform/screen_place.h"
 
@@ -17,6 +18,14 @@ QRect PlaceOnScreen(const QRect& wanted, const QRect& fallback) {
     if (!screen) return wanted;
     const ScreenRect r = FitOnScreen(FromQt(wanted), FromQt(screen->availableGeometry()), FromQt(fallback));
     return QRect(r.left, r.top, r.width, r.height);
+}
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    QRect centred = window.rect();
+    centred.moveCenter(screen->availableGeometry().center());
+    window.move(PlaceOnScreen(centred, centred).topLeft());
 }
 
 }  // namespace tmk

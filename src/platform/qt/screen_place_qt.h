@@ -3,8 +3,14 @@
 // (the primary screen when it lies on none).
 #include <QRect>
 
+class QWidget;
+
 namespace tmk {
 
 QRect PlaceOnScreen(const QRect& wanted, const QRect& fallback);
+
+// Moves a window not yet shown to the middle of its screen's free area, and
+// onto it whole where it can be (its top left corner first).
+void CentreOnScreen(QWidget& window);
 
 }  // namespace tmk

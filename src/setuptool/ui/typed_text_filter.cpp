@@ -1,25 +1,42 @@
 #include "setuptool/ui/typed_text_filter.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace tmk::setuptool {
 
-TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed) : QValidator(box), allowed_(std::move(allowed)) {
+namespace {
+constexpr int kNoLimit = 32767;  // a line box's own default
+}  // namespace
+
+TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed)
+    : QValidator(box), allowed_(std::move(allowed)), limit_(box->maxLength()) {
     held_ = box->text();
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
 }
 
 void TypedTextFilter::Install(QLineEdit* box, Rule allowed) {
     auto* filter = new TypedTextFilter(box, std::move(allowed));
+    box->setMaxLength(kNoLimit);
     box->setValidator(filter);
     box->installEventFilter(filter);
 }
 
+TypedTextFilter* TypedTextFilter::Of(const QLineEdit* box) {
+    return dynamic_cast<TypedTextFilter*>(const_cast<QValidator*>(box->validator()));
+}
+
+int TypedTextFilter::Limit(const QLineEdit* box) {
+    const TypedTextFilter* filter = Of(box);
+    return filter ? filter->limit_ : box->maxLength();
+}
+
 void TypedTextFilter::Show(QLineEdit* box, const QString& text) {
-    if (auto* filter = dynamic_cast<TypedTextFilter*>(const_cast<QValidator*>(box->validator())))
-        filter->held_ = text.left(box->maxLength());
-    box->setText(text);
+    const QString shown = text.left(Limit(box));
+    if (TypedTextFilter* filter = Of(box)) filter->held_ = shown;
+    box->setText(shown);
 }
 
 bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -52,18 +69,30 @@ QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
     const QString inserted = input.mid(head, input.size() - head - tail);
     if (inserted.isEmpty()) return Acceptable;
 
+    // The characters the rule takes, and how many of them stand before the
+    // cursor; then as many as the box has room for, never half a pair.
     QString kept;
-    qsizetype removedBeforeCursor = 0;
+    qsizetype keptBeforeCursor = 0;
     qsizetype at = head;
     for (char32_t c : inserted.toUcs4()) {
         const QString one = QString::fromUcs4(&c, 1);
-        if (allowed_(c)) kept += one;
-        else if (at < pos) removedBeforeCursor += one.size();
+        if (allowed_(c)) {
+            kept += one;
+            if (at < pos) keptBeforeCursor += one.size();
+        }
         at += one.size();
+    }
+    const qsizetype room = std::max<qsizetype>(0, limit_ - head - tail);
+    if (kept.size() > room) {
+        qsizetype cut = room;
+        if (cut > 0 && kept[cut - 1].isHighSurrogate()) --cut;
+        kept.truncate(cut);
     }
     if (kept.size() == inserted.size()) return Acceptable;
     input = input.left(head) + kept + input.right(tail);
-    pos = static_cast<int>(std::max<qsizetype>(head, pos - removedBeforeCursor));
+    const qsizetype insertedEnd = head + inserted.size();
+    if (pos >= insertedEnd) pos -= static_cast<int>(inserted.size() - kept.size());
+    else if (pos > head) pos = static_cast<int>(head + std::min(keptBeforeCursor, kept.size()));
     return Acceptable;
 }
 
