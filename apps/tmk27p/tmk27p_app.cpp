@@ -1,7 +1,6 @@
 #include "tmk27p_app.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QTimer>
 
 #include <clocale>
@@ -23,6 +22,7 @@
 #include "shell/ui/main_window.h"
 #include "settings_editors.h"
 #include "font_preload.h"
+#include "program_icon.h"
 
 namespace tmk {
 
@@ -34,7 +34,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kProgramTitle);
     IgnoreFileSizeSignal();
-    QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
+    QApplication::setWindowIcon(ProgramIcon(QStringLiteral("tmk27p")));
     InstallSystemTranslations();
     UseProgramFonts(SystemLocaleIsSimplifiedChinese());
 

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
-#include <QStyle>
 
 #include <clocale>
 
@@ -15,6 +14,7 @@
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/screen_place_qt.h"
 #include "platform/qt/system_locale.h"
+#include "program_icon.h"
 #include "setuptool/setup_settings.h"
 #include "setuptool/setup_texts.h"
 #include "setuptool/ui/protect_dialog.h"
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kTitle);
     IgnoreFileSizeSignal();
-    QApplication::setWindowIcon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
+    QApplication::setWindowIcon(ProgramIcon(QStringLiteral("tmk27pseto")));
     InstallSystemTranslations();
 
     const Folders folders = Folders::FromEnvironment("tmk27pseto");

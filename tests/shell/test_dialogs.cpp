@@ -15,6 +15,7 @@
 
 #include "main_window_fixture.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "program_icon.h"
 #include "support/temp_folder.h"
 
 namespace tmk::test {
@@ -212,10 +213,24 @@ TEST_F(DialogsTest, ModelInfoWithABandFromAFileOffersTheFirstBand) {
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Frequency data will be cleared."});
 }
 
+// Each program carries its own icon, built in, at both sizes.
+TEST(ProgramIcons, EachProgramHasItsOwnAtBothSizes) {
+    App();
+    const QIcon main = ProgramIcon("tmk27p"), setup = ProgramIcon("tmk27pseto");
+    for (const QIcon& icon : {main, setup}) {
+        EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{48, 48}, {256, 256}}));
+        EXPECT_FALSE(icon.pixmap(48, 48).toImage().isNull());
+    }
+    EXPECT_NE(main.pixmap(48, 48).toImage(), setup.pixmap(48, 48).toImage());
+}
+
 TEST_F(DialogsTest, AboutWindowOfEachLanguage) {
+    QApplication::setWindowIcon(ProgramIcon("tmk27p"));
     start(Language::English);
     WhenModal([](QWidget* dlg) {
         EXPECT_EQ(dlg->objectName(), "FrmAbout2");
+        const QPixmap shown = dlg->findChild<QLabel*>("picIcon")->pixmap();
+        EXPECT_EQ(shown.toImage(), ProgramIcon("tmk27p").pixmap(32, 32).toImage());  // the program's icon
         EXPECT_EQ(dlg->windowTitle().toStdString(), "About TMK27P");
         EXPECT_EQ(Text(dlg, "lblTitle"), "TMK27P");
         EXPECT_EQ(Text(dlg, "lblVersion"), "Version 3.0.1");

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
@@ -38,7 +37,7 @@ AboutDialog::AboutDialog(Language lang, Prompter& prompter, QWidget* parent)
 
     auto* icon = new QLabel;
     icon->setObjectName("picIcon");
-    icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));  // the program's icon
     auto* title = makeLabel("lblTitle", "TMK27P");
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
