@@ -14,6 +14,7 @@
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/screen_place_qt.h"
 #include "platform/qt/system_locale.h"
+#include "lang/messages.h"
 #include "program_icon.h"
 #include "setuptool/setup_settings.h"
 #include "setuptool/setup_texts.h"
@@ -39,8 +40,9 @@ int main(int argc, char* argv[]) {
     SetupSettings settings(folders.ReadPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page);
     QtPrompter prompter(kTitle);
     settings.notice.show = [&] {
-        const std::string text = msg::gMsgSettingsNotKept(chinese ? Language::Chinese : Language::English);
-        prompter.ask(text + "\r\n" + folders.settingsDir(), PromptButtons::OK, PromptIcon::Warning, {});
+        const Language lang = chinese ? Language::Chinese : Language::English;
+        prompter.ask(tmk::msg::SettingsNotKeptText(lang, folders.settingsDir()), PromptButtons::OK,
+                     PromptIcon::Warning, {});
     };
     SystemPortList ports(folders.settingsDir());
     QtSerialLink link([dir = folders.settingsDir()](int16_t n) { return ComPortDevice(n, dir); });

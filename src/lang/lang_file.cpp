@@ -2,9 +2,8 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "platform/code_page.h"
+#include "platform/file_io.h"
 #include "platform/folders.h"
 #include "platform/profile_file.h"
 
@@ -66,7 +65,7 @@ std::string GetLangText(const Folders& folders, const std::string& languageFile,
 LangTexts::LangTexts(const Folders& folders, std::string languageFile)
     : fileName_(std::move(languageFile)),
       path_(LangFilePath(folders, fileName_)),
-      found_(std::filesystem::is_regular_file(path_) && ::access(path_.c_str(), R_OK) == 0),
+      found_(IsRegularFile(path_) && ::access(path_.c_str(), R_OK) == 0),
       file_(path_) {}
 
 std::string LangTexts::text(int32_t number) const {

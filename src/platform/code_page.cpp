@@ -85,20 +85,11 @@ std::string FromUtf8(std::string_view utf8, CodePage page) {
 
 std::optional<std::string> CharInCodePage(char32_t c, CodePage page) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    std::string utf8;
-    if (c < 0x80) {
-        utf8 = {static_cast<char>(c)};
-    } else if (c < 0x800) {
-        utf8 = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-        utf8 = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                static_cast<char>(0x80 | (c & 0x3F))};
-    } else {
-        utf8 = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    }
-    Iconv cv(IconvName(page), "UTF-8");
-    std::string_view in = utf8;
+    // The code point as UTF-32LE, straight into the converter.
+    const char utf32[4] = {static_cast<char>(c & 0xFF), static_cast<char>((c >> 8) & 0xFF),
+                           static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 24) & 0xFF)};
+    Iconv cv(IconvName(page), "UTF-32LE");
+    std::string_view in(utf32, sizeof utf32);
     std::string out;
     if (!cv.ok() || !cv.Convert(in, out)) return std::nullopt;
     return out;

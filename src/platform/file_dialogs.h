@@ -25,6 +25,11 @@ public:
     // starts at it. A file that could not be opened or saved is never
     // remembered, so a failure does not move where the next dialog starts.
     virtual void remember(const std::string& path) = 0;
+    // Remembers the file when it was opened or saved (`done`); answers `done`.
+    bool rememberIf(bool done, const std::string& path) {
+        if (done) remember(path);
+        return done;
+    }
 };
 
 }  // namespace tmk

@@ -20,10 +20,6 @@ inline constexpr const char* kWriteComplete = "Write Complete!";
 // By language.
 inline constexpr LangText kModelTypeError{"Model Type Error!", "机型错误!"};
 inline constexpr LangText msgFreDiffer{"Frequencys is different. Overwrite?", "频段类型不同。是否覆盖？"};
-// Followed by a line break and the settings folder; shown once per run.
-inline constexpr LangText gMsgSettingsNotKept{
-    "Settings cannot be saved in this folder, so they will not be kept:",
-    "无法在此文件夹中保存设置，设置将不会被保留："};
 inline constexpr LangText gMsgAnswerErr{"Protect PassWord Answer Error!", "您没有正确回答密码保护问题！"};
 }  // namespace msg
 

@@ -40,7 +40,7 @@ void DocumentCommands::OpenDocument() {
     host_.CloseCurAllWindows();
     // A file that cannot be opened leaves the document, its name included, as
     // it was, and the next dialog starts where this one did.
-    if (host_.OpenDataFile(*path)) dialogs_.remember(*path);
+    dialogs_.rememberIf(host_.OpenDataFile(*path), *path);
 }
 
 bool DocumentCommands::Save() {
@@ -58,10 +58,7 @@ bool DocumentCommands::SaveAs() {
     if (!path) return false;
     const std::string previous = doc_.gFileName;
     doc_.gFileName = *path;
-    if (SaveDocument()) {
-        dialogs_.remember(*path);
-        return true;
-    }
+    if (dialogs_.rememberIf(SaveDocument(), *path)) return true;
     // A save that failed leaves the document under the name it had, and the
     // next dialog starts where this one did.
     doc_.gFileName = previous;

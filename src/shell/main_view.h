@@ -42,7 +42,6 @@ struct Placement {
     int width = 14500;
     int height = 10500;
 };
-inline constexpr int kTwipsPerPixel = 15;
 // Reads "MainLeft", "MainTop", "MainWidth", "MainHeight"; a missing key or a
 // value that is not a whole number gives its default.
 Placement ReadPlacement(const SettingsStore& store);

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "platform/twips.h"
 #include "main_window_fixture.h"
 #include "shell/menu_captions.h"
 
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, ViewCommandsAndPanelCloseButton) {
     // The splitter keeps the panel at least 300 twips wide and the MDI area visible.
     auto* splitter = window->findChild<QSplitter*>("CommandMove");
     splitter->setSizes({1, 2000});
-    EXPECT_GE(splitter->sizes()[0], 300 / 15);
+    EXPECT_GE(splitter->sizes()[0], Twips(300));
     splitter->setSizes({5000, 0});
     EXPECT_GT(splitter->sizes()[1], 0);
 
@@ -221,7 +222,7 @@ TEST_F(MainWindowTest, TreePanelWidthChangesOnlyThroughTheSplitter) {
         auto* panel = window->findChild<QWidget*>("Picture1");
         // It starts at its designed width, wider where a node would be cut.
         auto* tree = window->findChild<QTreeWidget*>("TreeView1");
-        EXPECT_GE(panel->width(), 2565 / 15);
+        EXPECT_GE(panel->width(), Twips(2565));
         for (QTreeWidgetItem* node = tree->topLevelItem(0); node; node = tree->itemBelow(node))
             EXPECT_LE(tree->visualItemRect(node).left() + tree->fontMetrics().horizontalAdvance(node->text(0)),
                       tree->viewport()->width())
@@ -323,8 +324,9 @@ TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     start(Language::English);
     // The default place, cut to the screen where the screen is smaller.
-    EXPECT_EQ(window->geometry().topLeft(), QPoint(std::min(100 / 15, screen.width() - std::min(14500 / 15, screen.width())), 100 / 15));
-    EXPECT_EQ(window->geometry().width(), std::min(14500 / 15, screen.width()));
+    EXPECT_EQ(window->geometry().topLeft(),
+              QPoint(std::min(Twips(100), screen.width() - std::min(Twips(14500), screen.width())), Twips(100)));
+    EXPECT_EQ(window->geometry().width(), std::min(Twips(14500), screen.width()));
     window->show();
     window->setGeometry(30, 40, 900, 600);
     trigger("mnuFileExit");

@@ -445,7 +445,7 @@ void ChannelEditWindow::checkClicked(int index) {
 
 int ChannelEditWindow::listIndexOf(const QObject* control) const {
     for (int i = 0; i < static_cast<int>(std::size(Combo2)); ++i)
-        if (Combo2[i] && Combo2[i] == control) return i;
+        if (control && Combo2[i] == control) return i;
     return -1;
 }
 

@@ -362,7 +362,7 @@ QString ChannelGridWindow::cellText(int row, int column) const {
 bool ChannelGridWindow::rowVisible(int row) const { return row == 0 || !MSFlexGrid1->isRowHidden(row - 1); }
 
 int ChannelGridWindow::columnWidthTwips(int column) const {
-    return MSFlexGrid1->isColumnHidden(column) ? 0 : MSFlexGrid1->columnWidth(column) * 15;
+    return MSFlexGrid1->isColumnHidden(column) ? 0 : TwipsOf(MSFlexGrid1->columnWidth(column));
 }
 
 int ChannelGridWindow::currentRow() const { return MSFlexGrid1->currentRow() + 1; }

@@ -132,6 +132,14 @@ QSize TextBoxNeeds(const QWidget* box, const QString& text, const QTextDocument*
     return {0, static_cast<int>(std::ceil(doc.size().height())) + 2 * frame + 2};
 }
 
+// A text box the user cannot change (read-only or disabled) shows all of its
+// text; one the user types into needs nothing.
+template <class TextBox>
+QSize FixedTextNeeds(const TextBox* box) {
+    if (!box->isReadOnly() && box->isEnabled()) return {};
+    return TextBoxNeeds(box, box->toPlainText(), box->document(), box->wordWrapMode());
+}
+
 // The area a tab control gives its pages, below (or beside) the tab strip.
 QRect PageArea(const QTabWidget* tabs) {
     QStyleOptionTabWidgetFrame option;
@@ -201,10 +209,8 @@ QSize Needs(QWidget* w) {
         for (int i = 0; i < list->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(list->itemText(i)));
         return {widest + list->width() - field.width(), fm.height() + list->height() - field.height()};
     }
-    if (auto* text = qobject_cast<QPlainTextEdit*>(w); text && (text->isReadOnly() || !text->isEnabled()))
-        return TextBoxNeeds(text, text->toPlainText(), text->document(), text->wordWrapMode());
-    if (auto* text = qobject_cast<QTextEdit*>(w); text && (text->isReadOnly() || !text->isEnabled()))
-        return TextBoxNeeds(text, text->toPlainText(), text->document(), text->wordWrapMode());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return FixedTextNeeds(text);
+    if (auto* text = qobject_cast<QTextEdit*>(w)) return FixedTextNeeds(text);
     return {};
 }
 

@@ -161,7 +161,8 @@ void SetupMainWindow::buildControls() {
 
     // What the user types into the boxes that go to the radio: only what the
     // radio's texts can hold.
-    for (int i : {8, 9, 10, 11, 12}) {
+    for (const auto& written : kWrittenBoxes) {
+        const int i = written.first;
         QLineEdit* box = text1_[static_cast<std::size_t>(i)];
         TypedTextFilter::Install(box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); });
         connect(box, &QLineEdit::textEdited, this, [this, i] { BoxTyped(st_.startValues, i); });

@@ -94,14 +94,10 @@ TestDataServices RadioCommands::testDataServices() {
             },
             // Only a file that was read or written moves where the next dialog starts.
             [&dialogs](const std::string& path, TestDataBlock& buffer) {
-                const bool ok = LoadTedFile(path, buffer);
-                if (ok) dialogs.remember(path);
-                return ok;
+                return dialogs.rememberIf(LoadTedFile(path, buffer), path);
             },
             [&dialogs](const std::string& path, const TestDataBlock& buffer) {
-                const bool ok = SaveTedFile(path, buffer);
-                if (ok) dialogs.remember(path);
-                return ok;
+                return dialogs.rememberIf(SaveTedFile(path, buffer), path);
             },
             [](const std::string& dataPath) { return CompanionTedPath(dataPath).value_or(std::string()); }};
 }

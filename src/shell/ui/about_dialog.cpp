@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
+#include "platform/twips.h"
 #include "shell/about.h"
 
 namespace tmk {
@@ -80,7 +81,7 @@ AboutDialog::AboutDialog(Language lang, Prompter& prompter, QWidget* parent)
     layout->addWidget(makeLine());
     layout->addLayout(buttons);
     layout->addWidget(makeLine());
-    setMinimumWidth(5745 / 15);
+    setMinimumWidth(Twips(5745));
 }
 
 void AboutDialog::StartSysInfo() { prompter_.tell(about::kSysInfoUnavailable); }

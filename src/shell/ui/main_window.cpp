@@ -26,6 +26,7 @@
 #include "platform/prompter.h"
 #include "platform/qt/screen_place_qt.h"
 #include "platform/settings_store.h"
+#include "platform/twips.h"
 #include "shell/main_view.h"
 #include "shell/ui/about_dialog.h"
 #include "widgets/editor_window.h"
@@ -121,7 +122,7 @@ void MainWindow::load() {
     // The panel starts at its designed width, or wider when the first tree's
     // longest node needs more at the current font; from then on only the
     // splitter changes it.
-    const int width = std::max(2565 / kTwipsPerPixel, PanelWidthForTree(tree_, panel_));
+    const int width = std::max(Twips(2565), PanelWidthForTree(tree_, panel_));
     const QList<int> sizes = splitter_->sizes();
     const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
     splitter_->setSizes({width, std::max(0, total - width)});
@@ -205,7 +206,7 @@ void MainWindow::buildToolbar() {
 void MainWindow::buildPanel() {
     panel_ = new QFrame;
     panel_->setObjectName("Picture1");
-    panel_->setMinimumWidth(300 / kTwipsPerPixel);
+    panel_->setMinimumWidth(Twips(300));
     auto* frameLayout = new QVBoxLayout(panel_);
     frameLayout->setContentsMargins(4, 4, 4, 4);
     auto* head = new QHBoxLayout;
@@ -239,13 +240,13 @@ void MainWindow::buildPanel() {
 
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->setObjectName("CommandMove");
-    splitter_->setHandleWidth(90 / kTwipsPerPixel);
+    splitter_->setHandleWidth(Twips(90));
     splitter_->addWidget(panel_);
     splitter_->addWidget(mdi_);
     splitter_->setCollapsible(0, false);
     splitter_->setCollapsible(1, false);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({2565 / kTwipsPerPixel, 14500 / kTwipsPerPixel});
+    splitter_->setSizes({Twips(2565), Twips(14500)});
     setCentralWidget(splitter_);
 }
 
@@ -486,8 +487,7 @@ void MainWindow::openAbout() {
 
 void MainWindow::restorePlacement() {
     const auto pixels = [](const Placement& p) {
-        return QRect(p.left / kTwipsPerPixel, p.top / kTwipsPerPixel, p.width / kTwipsPerPixel,
-                     p.height / kTwipsPerPixel);
+        return QRect(Twips(p.left), Twips(p.top), Twips(p.width), Twips(p.height));
     };
     // The kept place, fitted to the screen: never larger than it, never off it.
     setGeometry(PlaceOnScreen(pixels(ReadPlacement(store_)), pixels(Placement{})));
@@ -519,8 +519,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     CloseCurAllWindows();
     if (!isMinimized()) {
         const QRect g = geometry();
-        WritePlacement(store_, {g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel,
-                                g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel});
+        WritePlacement(store_, {TwipsOf(g.x()), TwipsOf(g.y()), TwipsOf(g.width()), TwipsOf(g.height())});
     }
     documents_.SaveSetting(state_);
     event->accept();
