@@ -53,12 +53,15 @@ public:
     // Question first, then the answer, sealed.
     void save(const std::string& question, const std::string& answer) override;
 
-    // Told once when the file cannot be written (settings not kept).
+    // Told once when the file cannot be written, or the answer cannot be
+    // sealed (settings not kept).
     SettingsNotice notice;
 
 private:
     std::string read(std::string_view key) const;
     bool write(std::string_view key, std::string_view value);
+    // "Answer": the answer (code-page bytes) sealed, or nothing.
+    void writeAnswer(const std::string& answer);
 
     std::string readPath_, writePath_;
     const AnswerSealer& sealer_;
