@@ -13,7 +13,7 @@
 
 class QLineEdit;
 
-namespace tmk::setuptool {
+namespace tmk {
 
 class TypedTextFilter : public QValidator {
 public:
@@ -42,4 +42,4 @@ private:
     QString held_;  // the box's text before the change being validated
 };
 
-}  // namespace tmk::setuptool
+}  // namespace tmk
