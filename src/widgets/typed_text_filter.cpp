@@ -11,14 +11,23 @@ namespace {
 constexpr int kNoLimit = 32767;  // a line box's own default
 }  // namespace
 
-TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed, int limit, Measure measure)
-    : QValidator(box), allowed_(std::move(allowed)), limit_(limit), measure_(std::move(measure)) {
+TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed, int limit, Measure measure, bool cutShown)
+    : QValidator(box), allowed_(std::move(allowed)), limit_(limit), measure_(std::move(measure)), cutShown_(cutShown) {
     held_ = box->text();
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
 }
 
+void TypedTextFilter::Install(QLineEdit* box, Rule allowed) {
+    const int length = box->maxLength();
+    Attach(box, new TypedTextFilter(box, std::move(allowed), length,
+                                    [](const QString& t) { return std::size_t(t.size()); }, true));
+}
+
 void TypedTextFilter::Install(QLineEdit* box, Rule allowed, int limit, Measure measure) {
-    auto* filter = new TypedTextFilter(box, std::move(allowed), limit, std::move(measure));
+    Attach(box, new TypedTextFilter(box, std::move(allowed), limit, std::move(measure), false));
+}
+
+void TypedTextFilter::Attach(QLineEdit* box, TypedTextFilter* filter) {
     box->setMaxLength(kNoLimit);
     box->setValidator(filter);
     box->installEventFilter(filter);
@@ -34,8 +43,10 @@ int TypedTextFilter::Limit(const QLineEdit* box) {
 }
 
 void TypedTextFilter::Show(QLineEdit* box, const QString& text) {
-    if (TypedTextFilter* filter = Of(box)) filter->held_ = text;
-    box->setText(text);
+    TypedTextFilter* filter = Of(box);
+    const QString shown = !filter || filter->cutShown_ ? text.left(Limit(box)) : text;
+    if (filter) filter->held_ = shown;
+    box->setText(shown);
 }
 
 bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event) {
