@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/profile_file.h"
 #include "platform/secret_box.h"
 #include "platform/settings_notice.h"
 #include "setuptool/protect.h"
@@ -22,6 +23,8 @@ public:
     virtual bool isSealed(std::string_view stored) const = 0;
     virtual std::optional<std::string> seal(std::string_view plain) const = 0;
     virtual std::optional<std::string> unseal(std::string_view stored) const = 0;
+    // Where the key is kept (named when it cannot be made).
+    virtual std::string keyPath() const = 0;
 };
 
 // The sealer of the running program: a secret box with the user's key file.
@@ -31,6 +34,7 @@ public:
     bool isSealed(std::string_view stored) const override { return SecretBox::IsSealed(stored); }
     std::optional<std::string> seal(std::string_view plain) const override { return box_.seal(plain); }
     std::optional<std::string> unseal(std::string_view stored) const override { return box_.unseal(stored); }
+    std::string keyPath() const override { return box_.keyPath(); }
 
 private:
     SecretBox box_;
@@ -58,12 +62,16 @@ public:
     SettingsNotice notice;
 
 private:
+    // The file as last read, read again only when it changed on disk: the
+    // keys of one start-up come from one read of the file.
+    ProfileFile& file(const std::string& path) const;
     std::string read(std::string_view key) const;
     bool write(std::string_view key, std::string_view value);
     // "Answer": the answer (code-page bytes) sealed, or nothing.
     void writeAnswer(const std::string& answer);
 
     std::string readPath_, writePath_;
+    mutable std::optional<ProfileFile> file_;
     const AnswerSealer& sealer_;
     CodePage page_;
 };
