@@ -82,8 +82,10 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     MSFlexGrid1->setStyleSheet("QTableView::item { padding: 0px; }");
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Twips(255));
     MSFlexGrid1->verticalHeader()->setMinimumSectionSize(0);
-    MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    MSFlexGrid1->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The header row is two lines high: a caption takes its second line
+    // before its column grows.
+    WrapHeader(MSFlexGrid1, 2);
 
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
@@ -215,7 +217,7 @@ void ChannelGridWindow::ChangShowByLanguage() {
     }
     MSFlexGrid1->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < kColumns; ++c)
-        MSFlexGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+        MSFlexGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
 
     // Column 0 and column 11 of rows 1 to 129, written once.
     for (int row = 1; row < kFullRows; ++row) {

@@ -14,6 +14,11 @@ namespace tmk {
 // keeps a fixed size, the grown one; any other window is at least as large.
 void FitToText(QWidget* window);
 
+// The table's header captions wrap onto as many as `lines` lines: the fit
+// makes the header high enough for them and widens a column only for a
+// caption that so many lines cannot hold.
+void WrapHeader(QTableView* table, int lines);
+
 // The table shows all its rows and columns: the fit sizes it from its real
 // header, row and column sizes, so that it never needs a scroll bar.
 void ShowAllRows(QTableView* table);
