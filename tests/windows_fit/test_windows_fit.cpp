@@ -380,6 +380,13 @@ std::vector<WindowCase> TMK27PWindows() {
                          return With(doc, new DtmfWindow(ChannelContext{*doc, rig.prompter, lang, nullptr}));
                      }});
     cases.push_back({"radio information", [](Rig& rig, Language lang) {
+                         // A full maintenance note: 96 bytes, 48 characters in Chinese.
+                         const char* note =
+                             lang == Language::Chinese
+                                 ? "更换发射按键与电池触点，重新调整接收机并检查发射功率，清洁外壳与键盘，更新固件后全部功能测试正常"
+                                 : "Replaced the PTT switch and battery contacts, retuned the receiver, checked TX power: all good!!";
+                         rig.info.MaintainNote = FromUtf8(note, PageOf(lang));
+                         EXPECT_EQ(TrimNullStr(rig.info.MaintainNote).size(), 96u);
                          return Alone(new RadioInfoView(lang, rig.info, PageOf(lang)));
                      }});
     cases.push_back({"port", [](Rig& rig, Language lang) {

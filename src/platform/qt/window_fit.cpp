@@ -186,8 +186,11 @@ int FitHeaderSections(QTableView* table) {
 
 // A box of fixed text shows all of it: the text laid out at the box's width
 // as the box lays it out, plus the frame and the pixels the box keeps free
-// below the text before it offers a scroll bar.
-QSize TextBoxNeeds(const QWidget* box, const QString& text, const QTextDocument* shown, QTextOption::WrapMode wrap) {
+// below the text before it offers a scroll bar. The text is laid out as if
+// the box showed a scroll bar: one that a narrower layout once showed would
+// otherwise stay for the line it took away.
+QSize TextBoxNeeds(const QAbstractScrollArea* box, const QString& text, const QTextDocument* shown,
+                   QTextOption::WrapMode wrap) {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     QTextDocument doc;
     doc.setDefaultFont(box->font());
@@ -196,7 +199,7 @@ QSize TextBoxNeeds(const QWidget* box, const QString& text, const QTextDocument*
     option.setWrapMode(wrap);
     doc.setDefaultTextOption(option);
     doc.setPlainText(text);
-    doc.setTextWidth(box->width() - 2 * frame);
+    doc.setTextWidth(box->width() - 2 * frame - box->verticalScrollBar()->sizeHint().width());
     return {0, static_cast<int>(std::ceil(doc.size().height())) + 2 * frame + 2};
 }
 
@@ -420,6 +423,10 @@ void FitToText(QWidget* window) {
         window->setMinimumSize(window->minimumSize().expandedTo(need));
         window->resize(window->size().expandedTo(need));
     }
+}
+
+int WholeTextHeight(const QPlainTextEdit* box) {
+    return TextBoxNeeds(box, box->toPlainText(), box->document(), box->wordWrapMode()).height();
 }
 
 void ShowAllRows(QTableView* table) { table->setProperty(kAllRows, true); }
