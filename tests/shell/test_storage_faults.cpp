@@ -157,7 +157,7 @@ TEST(StorageFaults, ANamedPipeInAnyFilesPlaceBlocksNothing) {
          [](ProgramRun& r) { r.messages({"Read dec.TBL File Error!"}); }},
         {"shipped language file", [](const Disk& d) { return d.P("language/english.ini"); },
          [](ProgramRun& r) {
-             r.check(GetLangText(r.disk.folders, "english.ini", 10000).empty(), "empty text");
+             r.check(GetLangText(r.disk.folders, "english.ini", 10000, CodePage::Windows1252).empty(), "empty text");
              r.messages({});
          }},
         {"shipped default data file", [](const Disk& d) { return d.P("Init/RN572_4.dat"); },
