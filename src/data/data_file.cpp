@@ -21,7 +21,7 @@ void Tell(DataFileEnv& env, const LangText& text) {
 // The record of a data file whose length was checked. A damaged channel count
 // is brought into 0..128 so that no later loop over the table runs past it.
 std::optional<RadioDataRec> ReadDataRecord(const std::string& path) {
-    const auto bytes = ReadRecord(path, kDataFileSize, Missing::Fail);
+    const auto bytes = ReadRecord(path, kDataFileSize, Missing::Fail, RecordOf::Document);
     if (!bytes) return std::nullopt;
     RadioDataRec data = DecodeDataFile(*bytes);
     data.CHCount = static_cast<int16_t>(ValidCHCount(data));
@@ -80,7 +80,7 @@ bool SaveDataFile(DataFileEnv& env) {
     DataToFileBuf(doc);
     // In factory mode the document is saved only when its test data is saved
     // with it; a companion that cannot be written fails the whole save.
-    const bool ok = WriteRecord(doc.gFileName, EncodeDataFile(doc.gRadioDataFile)) &&
+    const bool ok = WriteRecord(doc.gFileName, EncodeDataFile(doc.gRadioDataFile), RecordOf::Document) &&
                     (!doc.gTestMode || !env.testData ||
                      env.testData->SaveTestDataFile(doc.gFileName, doc.gTestDataFile));
     if (!ok) {
