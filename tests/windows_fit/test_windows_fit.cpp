@@ -308,7 +308,7 @@ std::vector<WindowCase> TMK27PWindows() {
                              DefaultBatchFun(rig.fun);
                              BatchWindow::Services services;
                              const std::string file = lang == Language::Chinese ? "chinese.ini" : "english.ini";
-                             services.langText = [&rig, file](int id) { return GetLangText(rig.folders, file, id); };
+                             services.langText = [&rig, file, lang](int id) { return GetLangText(rig.folders, file, id, PageOf(lang)); };
                              return With(doc, new BatchWindow(*doc, lang, rig.fun, rig.prompter, services));
                          }});
     }
@@ -441,7 +441,7 @@ TEST_P(WindowsFit, TheBatchEditorsItemPanelShowsAllItsText) {
     DefaultBatchFun(rig.fun);
     BatchWindow::Services services;
     const std::string file = lang == Language::Chinese ? "chinese.ini" : "english.ini";
-    services.langText = [&rig, file](int id) { return GetLangText(rig.folders, file, id); };
+    services.langText = [&rig, file, lang](int id) { return GetLangText(rig.folders, file, id, PageOf(lang)); };
     BatchWindow window(doc, lang, rig.fun, rig.prompter, services);
     window.show();
     QApplication::processEvents();
