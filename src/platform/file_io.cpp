@@ -108,7 +108,9 @@ bool WriteInPlace(int fd, const Bytes& old, const Bytes& content) {
     // old ones there succeeds too; a file already shortened gets all of them.
     std::size_t restored = 0;
     WriteAllAt(fd, old.data(), shortened ? old.size() : std::min(done, old.size()), restored);
-    ::ftruncate(fd, static_cast<off_t>(old.size()));
+    if (::ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
+        // the old bytes are back; only a longer tail may stay
+    }
     ::fsync(fd);
     errno = error;
     return false;
