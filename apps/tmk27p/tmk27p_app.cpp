@@ -41,12 +41,12 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     const Folders folders = Folders::FromEnvironment("tmk27p");
     AppState state;
     QtPrompter prompter(kProgramTitle);
-    state.settingsNotice.show = [&] {
-        prompter.ask(msg::SettingsNotKeptText(state.gLanguage, folders.settingsDir()), PromptButtons::OK,
-                     PromptIcon::Warning, {});
+    state.settingsNotice.show = [&](const SettingsFailure& failure) {
+        prompter.ask(msg::SettingsNotKeptText(state.gLanguage, failure), PromptButtons::OK, PromptIcon::Warning, {});
     };
     QtFileDialogs dialogs;
     QtSettingsStore store(kProgramTitle);
+    store.setNotice(state.settingsNotice);
     ProgramDocumentStore documents(folders);
 
     const std::vector<std::string> ports = SystemPortList(folders.settingsDir()).ports();

@@ -39,10 +39,9 @@ int main(int argc, char* argv[]) {
     SecretBoxSealer sealer(folders.WritePath("answer.key"));
     SetupSettings settings(folders.ReadPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page);
     QtPrompter prompter(kTitle);
-    settings.notice.show = [&] {
+    settings.notice.show = [&](const SettingsFailure& failure) {
         const Language lang = chinese ? Language::Chinese : Language::English;
-        prompter.ask(tmk::msg::SettingsNotKeptText(lang, folders.settingsDir()), PromptButtons::OK,
-                     PromptIcon::Warning, {});
+        prompter.ask(tmk::msg::SettingsNotKeptText(lang, failure), PromptButtons::OK, PromptIcon::Warning, {});
     };
     SystemPortList ports(folders.settingsDir());
     QtSerialLink link([dir = folders.settingsDir()](int16_t n) { return ComPortDevice(n, dir); });

@@ -27,14 +27,14 @@ std::optional<std::string> CompanionTedPath(const std::string& dataPath) {
 }
 
 bool LoadTedFile(const std::filesystem::path& path, TestDataBlock& buffer) {
-    const auto bytes = ReadRecord(path.string(), buffer.size(), Missing::Fail);
+    const auto bytes = ReadRecord(path.string(), buffer.size(), Missing::Fail, RecordOf::Document);
     if (!bytes) return false;
     std::copy(bytes->begin(), bytes->end(), buffer.begin());
     return true;
 }
 
 bool SaveTedFile(const std::filesystem::path& path, const TestDataBlock& buffer) {
-    return WriteRecord(path.string(), Bytes(buffer.begin(), buffer.end()));
+    return WriteRecord(path.string(), Bytes(buffer.begin(), buffer.end()), RecordOf::Document);
 }
 
 void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) {

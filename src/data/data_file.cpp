@@ -21,7 +21,7 @@ void Tell(DataFileEnv& env, const LangText& text) {
 // The record of a data file whose length was checked. A damaged channel count
 // is brought into 0..128 so that no later loop over the table runs past it.
 std::optional<RadioDataRec> ReadDataRecord(const std::string& path) {
-    const auto bytes = ReadRecord(path, kDataFileSize, Missing::Fail);
+    const auto bytes = ReadRecord(path, kDataFileSize, Missing::Fail, RecordOf::Document);
     if (!bytes) return std::nullopt;
     RadioDataRec data = DecodeDataFile(*bytes);
     data.CHCount = static_cast<int16_t>(ValidCHCount(data));
@@ -78,7 +78,7 @@ bool SaveDataFile(DataFileEnv& env) {
     const RadioDataRec savedBefore = doc.gRadioDataFile;
     const TestDataBlock testBefore = doc.gTestDataFile;
     DataToFileBuf(doc);
-    if (!WriteRecord(doc.gFileName, EncodeDataFile(doc.gRadioDataFile))) {
+    if (!WriteRecord(doc.gFileName, EncodeDataFile(doc.gRadioDataFile), RecordOf::Document)) {
         doc.gRadioDataFile = savedBefore;
         doc.gTestDataFile = testBefore;
         Tell(env, msg::gMsgFileErr);

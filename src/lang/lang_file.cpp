@@ -1,7 +1,5 @@
 #include "lang/lang_file.h"
 
-#include <unistd.h>
-
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
@@ -63,12 +61,19 @@ std::string GetLangText(const Folders& folders, const std::string& languageFile,
 }
 
 LangTexts::LangTexts(const Folders& folders, std::string languageFile)
-    : fileName_(std::move(languageFile)),
-      path_(LangFilePath(folders, fileName_)),
-      found_(IsRegularFile(path_) && ::access(path_.c_str(), R_OK) == 0),
-      file_(path_) {}
+    : fileName_(std::move(languageFile)), file_(LangFilePath(folders, fileName_)) {}
 
-std::string LangTexts::text(int32_t number) const {
+void LangTexts::refresh() {
+    if (file_.Refresh()) memo_.clear();
+}
+
+bool LangTexts::found() {
+    refresh();
+    return file_.loaded();
+}
+
+std::string LangTexts::text(int32_t number) {
+    refresh();
     const auto known = memo_.find(number);
     if (known != memo_.end()) return known->second;
     return memo_[number] = GetLangText(file_, number);

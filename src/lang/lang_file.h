@@ -27,25 +27,26 @@ std::string GetLangText(const ProfileFile& file, int32_t number);
 // Where a language file lies: the folder "language" of the program folder.
 std::string LangFilePath(const Folders& folders, const std::string& languageFile);
 
-// The texts of one language file, read from disk once: a window that shows
-// many of them (the batch editor) reads the file once per run, not once per
-// text.
+// The texts of one language file, read from disk once while the file stays
+// the same: a window that shows many of them (the batch editor) reads the
+// file once, not once per text, and a file replaced, restored or changed on
+// disk is read again at the next text asked for.
 class LangTexts {
 public:
     LangTexts(const Folders& folders, std::string languageFile);
     const std::string& fileName() const { return fileName_; }  // "english.ini" or "chinese.ini"
-    const std::string& path() const { return path_; }
-    // The file was there and could be read.
-    bool found() const { return found_; }
+    const std::string& path() const { return file_.path(); }
+    // The file is there and can be read.
+    bool found();
     // GetLangText's text of the number.
-    std::string text(int32_t number) const;
+    std::string text(int32_t number);
 
 private:
+    void refresh();
+
     std::string fileName_;
-    std::string path_;
-    bool found_;
     ProfileFile file_;
-    mutable std::map<int32_t, std::string> memo_;
+    std::map<int32_t, std::string> memo_;
 };
 
 }  // namespace tmk

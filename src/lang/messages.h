@@ -1,6 +1,7 @@
 #pragma once
 // The message table and the shared button, title and list texts.
 #include "lang/lang_text.h"
+#include "platform/settings_notice.h"
 
 namespace tmk::msg {
 
@@ -37,12 +38,17 @@ inline constexpr LangText gMsgDataDone[3] = {
 };
 inline constexpr LangText gMsgModelWrong{"Model type is wrong.", "机型类型错误。"};
 inline constexpr LangText gMsgFreClear{"Frequency data will be cleared.", "频率数据将被清除。"};
-// Followed by a line break and the settings folder.
+// Followed by a line break and the settings folder, or the settings file
+// when the file itself is what cannot be written.
 inline constexpr LangText gMsgSettingsNotKept{
     "Settings cannot be saved in this folder, so they will not be kept:",
     "无法在此文件夹中保存设置，设置将不会被保留："};
-inline std::string SettingsNotKeptText(Language lang, const std::string& folder) {
-    return gMsgSettingsNotKept(lang) + "\r\n" + folder;
+inline constexpr LangText gMsgSettingsFileNotKept{
+    "Settings cannot be saved in this file, so they will not be kept:",
+    "无法在此文件中保存设置，设置将不会被保留："};
+inline std::string SettingsNotKeptText(Language lang, const SettingsFailure& failure) {
+    const LangText& text = failure.fault == SettingsFault::File ? gMsgSettingsFileNotKept : gMsgSettingsNotKept;
+    return text(lang) + "\r\n" + failure.where;
 }
 inline constexpr LangText gMsgFreOutOfRange{"Frequency is out of range.", "频率超出范围。"};
 // A window whose texts come from the language file, opened while that file is

@@ -206,10 +206,4 @@ bool SaveFile(const std::string& link, const Bytes& content, LongerFile longer) 
     return WriteInPlace(fd.fd(), old, full) && fd.close();
 }
 
-bool CopyRegularFile(const std::string& from, const std::string& to) {
-    FileHandle in = OpenRegularFile(from, OpenFor::Read);
-    Bytes content;
-    return in && ReadToEnd(in.fd(), content) && SaveFile(to, content, LongerFile::Truncate);
-}
-
 }  // namespace tmk

@@ -85,9 +85,6 @@ enum class LongerFile {
 // less the umask). False on any failure, with the old file unchanged.
 bool SaveFile(const std::string& path, const Bytes& content, LongerFile longer);
 
-// Copies the regular file `from` to `to` (written with SaveFile).
-bool CopyRegularFile(const std::string& from, const std::string& to);
-
 // A file-size limit makes a write fail instead of ending the program.
 // SaveFile calls it itself; programs call it at start for every other writer.
 void IgnoreFileSizeSignal();

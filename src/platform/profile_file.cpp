@@ -1,5 +1,7 @@
 #include "platform/profile_file.h"
 
+#include <cerrno>
+
 #include "platform/record_file.h"
 
 namespace tmk {
@@ -60,8 +62,15 @@ ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) { Reload(); 
 
 void ProfileFile::Reload() {
     lines_.clear();
+    eol_ = "\r\n";
+    endsWithEol_ = true;
+    identity_ = IdentityOf(path_);
     Bytes content;
-    if (!ReadWholeFile(path_, content)) return;
+    if (!ReadSmallFile(path_, content)) {
+        state_ = errno == ENOENT ? State::Missing : State::Unreadable;
+        return;
+    }
+    state_ = State::Loaded;
     const std::string text(content.begin(), content.end());
     eol_ = text.find("\r\n") != std::string::npos || text.find('\n') == std::string::npos ? "\r\n" : "\n";
     endsWithEol_ = text.empty() || text.back() == '\n';
@@ -74,6 +83,12 @@ void ProfileFile::Reload() {
         lines_.push_back(std::move(line));
         start = nl + 1;
     }
+}
+
+bool ProfileFile::Refresh() {
+    if (IdentityOf(path_) == identity_) return false;
+    Reload();
+    return true;
 }
 
 ProfileFile::Found ProfileFile::Find(std::string_view section, std::string_view key) const {
@@ -110,6 +125,8 @@ std::string ProfileFile::GetString(std::string_view section, std::string_view ke
 bool ProfileFile::WriteString(std::string_view sectionText, std::string_view keyText,
                               std::string_view valueText) {
     const std::string section = OneLine(sectionText), key = OneLine(keyText), value = OneLine(valueText);
+    Refresh();
+    if (state_ == State::Unreadable) return false;
     std::vector<std::string> lines = lines_;
     const Found f = Find(section, key);
     std::string entry = std::string(Trim(key)) + "=" + std::string(value);
@@ -129,6 +146,8 @@ bool ProfileFile::WriteString(std::string_view sectionText, std::string_view key
     if (!WriteWholeFile(path_, Bytes(text.begin(), text.end()))) return false;
     lines_ = std::move(lines);
     if (f.keyLine < 0) endsWithEol_ = true;
+    state_ = State::Loaded;
+    identity_ = IdentityOf(path_);
     return true;
 }
 

@@ -3,9 +3,14 @@
 // functions: section and key names match without regard to case, values are
 // trimmed, a missing key gives the caller's default, and a write changes only
 // the line of its key (or adds it) and keeps every other line as it was.
+// A profile file is a small file (platform/small_file.h): one larger than
+// the limit reads as empty and is never written over.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/small_file.h"
 
 namespace tmk {
 
@@ -15,6 +20,8 @@ public:
     explicit ProfileFile(std::string path);
 
     const std::string& path() const { return path_; }
+    // The file was there and could be read.
+    bool loaded() const { return state_ == State::Loaded; }
 
     // The value of the key in the section, trimmed of blanks (and of one pair
     // of enclosing quotes); `def` when the section or key does not exist.
@@ -25,11 +32,16 @@ public:
     // added at the end of its section, a missing section at the end of the
     // file, and a missing file is created. Control characters (line breaks
     // among them) are left out of the section, key and value, so a write
-    // changes one line only. False when the file cannot be written.
+    // changes one line only. The file is read again first when it changed
+    // on disk, so no other line of it is lost. False when the file cannot be
+    // written, or exists but cannot be read (its lines could not be kept).
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Reads the file again (after another program changed it).
+    // Reads the file again.
     void Reload();
+    // Reads the file again when it is not the one read last (replaced,
+    // written, made or removed since); true when it was read again.
+    bool Refresh();
 
 private:
     struct Found {
@@ -39,7 +51,11 @@ private:
     };
     Found Find(std::string_view section, std::string_view key) const;
 
+    enum class State { Missing, Loaded, Unreadable };
+
     std::string path_;
+    State state_ = State::Missing;
+    std::optional<FileIdentity> identity_;  // of the file read last
     std::vector<std::string> lines_;  // without their line ends
     std::string eol_ = "\r\n";
     bool endsWithEol_ = true;

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/small_file.h"
+
 namespace tmk {
 
 std::optional<uint64_t> FileLength(const std::string& path) {
@@ -17,10 +19,10 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-std::optional<Bytes> ReadRecord(const std::string& path, std::size_t length, Missing missing) {
-    FileHandle fd = OpenRegularFile(path, OpenFor::Read);
-    if (!fd && errno == ENOENT && missing == Missing::Create)
-        fd = OpenRegularFile(path, OpenFor::ReadWrite, 0644);
+std::optional<Bytes> ReadRecord(const std::string& path, std::size_t length, Missing missing, RecordOf kind) {
+    const auto open = kind == RecordOf::SmallFile ? OpenSmallFile : OpenRegularFile;
+    FileHandle fd = open(path, OpenFor::Read, std::nullopt);
+    if (!fd && errno == ENOENT && missing == Missing::Create) fd = open(path, OpenFor::ReadWrite, 0644);
     if (!fd) return std::nullopt;
     Bytes record;
     if (!ReadToEnd(fd.fd(), record, length) || !fd.close()) return std::nullopt;
@@ -28,17 +30,13 @@ std::optional<Bytes> ReadRecord(const std::string& path, std::size_t length, Mis
     return record;
 }
 
-bool WriteRecord(const std::string& path, const Bytes& record) {
+bool WriteRecord(const std::string& path, const Bytes& record, RecordOf kind) {
+    if (kind == RecordOf::SmallFile && !MayHandSmallFileOn(path)) return false;
     return SaveFile(path, record, LongerFile::KeepTail);
 }
 
 bool WriteWholeFile(const std::string& path, const Bytes& content) {
     return SaveFile(path, content, LongerFile::Truncate);
-}
-
-bool ReadWholeFile(const std::string& path, Bytes& content) {
-    FileHandle fd = OpenRegularFile(path, OpenFor::Read);
-    return fd && ReadToEnd(fd.fd(), content) && fd.close();
 }
 
 }  // namespace tmk

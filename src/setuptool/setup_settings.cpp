@@ -4,8 +4,7 @@
 #include <sys/stat.h>
 
 #include "data/fixed_text.h"
-#include "platform/file_io.h"
-#include "platform/profile_file.h"
+#include "platform/small_file.h"
 
 namespace tmk::setuptool {
 
@@ -32,18 +31,24 @@ int16_t ParseComPort(std::string_view v) {
 SetupSettings::SetupSettings(std::string readPath, std::string writePath, const AnswerSealer& sealer, CodePage page)
     : readPath_(std::move(readPath)), writePath_(std::move(writePath)), sealer_(sealer), page_(page) {}
 
+ProfileFile& SetupSettings::file(const std::string& path) const {
+    if (!file_ || file_->path() != path)
+        file_.emplace(path);
+    else
+        file_->Refresh();
+    return *file_;
+}
+
 std::string SetupSettings::read(std::string_view key) const {
-    ProfileFile file(Exists(writePath_) ? writePath_ : readPath_);
-    std::string v = file.GetString(kSection, key);
+    std::string v = file(Exists(writePath_) ? writePath_ : readPath_).GetString(kSection, key);
     if (v.size() > kValueMax) v.resize(kValueMax);
     return v;
 }
 
 bool SetupSettings::write(std::string_view key, std::string_view value) {
     if (!Exists(writePath_) && readPath_ != writePath_ && Exists(readPath_))
-        CopyRegularFile(readPath_, writePath_);
-    ProfileFile file(writePath_);
-    return notice.Note(file.WriteString(kSection, key, value));
+        CopySmallFile(readPath_, writePath_);
+    return notice.Note(file(writePath_).WriteString(kSection, key, value), writePath_);
 }
 
 int16_t SetupSettings::comPort() const { return ParseComPort(read("comPort")); }

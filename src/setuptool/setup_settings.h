@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/profile_file.h"
 #include "platform/secret_box.h"
 #include "platform/settings_notice.h"
 #include "setuptool/protect.h"
@@ -57,10 +58,14 @@ public:
     SettingsNotice notice;
 
 private:
+    // The file as last read, read again only when it changed on disk: the
+    // keys of one start-up come from one read of the file.
+    ProfileFile& file(const std::string& path) const;
     std::string read(std::string_view key) const;
     bool write(std::string_view key, std::string_view value);
 
     std::string readPath_, writePath_;
+    mutable std::optional<ProfileFile> file_;
     const AnswerSealer& sealer_;
     CodePage page_;
 };

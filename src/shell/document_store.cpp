@@ -27,7 +27,8 @@ bool ProgramDocumentStore::SaveDataFile(AppState& state, Prompter& prompter, Doc
 bool ProgramDocumentStore::IsDataChanged(const AppState& state) { return tmk::IsDataChanged(state.doc); }
 
 void ProgramDocumentStore::SaveSetting(const AppState& state) {
-    state.settingsNotice.Note(WriteSettingFile(folders_.WritePath("Setting.ini"), state.gSetting));
+    const std::string path = folders_.WritePath("Setting.ini");
+    state.settingsNotice.Note(WriteSettingFile(path, state.gSetting), path);
 }
 
 }  // namespace tmk

@@ -9,7 +9,7 @@
 #include "comm/identity.h"
 #include "comm/test_data.h"
 #include "data/band_table.h"
-#include "platform/file_io.h"
+#include "platform/small_file.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
 #include "shell/document_store.h"
@@ -71,7 +71,7 @@ std::string MySetupPath(const Folders& folders) {
     std::error_code ec;
     const std::string shipped = folders.ProgramPath(kMySetup);
     if (!std::filesystem::exists(path, ec) && std::filesystem::exists(shipped, ec))
-        CopyRegularFile(shipped, path);
+        CopySmallFile(shipped, path);
     return path;
 }
 
@@ -92,7 +92,7 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
     ProfileFile mysetup(MySetupPath(env.folders));
     ReadSerialSettings(state, mysetup);
     CheckComPort(state, env.comPortExists, env.firstComPort);
-    state.settingsNotice.Note(WriteBackSerialSettings(state, mysetup));
+    state.settingsNotice.Note(WriteBackSerialSettings(state, mysetup), mysetup.path());
 
     InitTestMode(doc, env.folders.ReadPath("TestData.ini"));
     documents.NewData(state, env.prompter);
@@ -101,7 +101,7 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
 }
 
 void StartAfterMainWindow(AppState& state, const Folders& folders) {
-    state.settingsNotice.Note(LoadBatchFun(state.gBatchFun, folders));
+    state.settingsNotice.Note(LoadBatchFun(state.gBatchFun, folders), folders.WritePath(kBatchFunFile));
     state.gSetting = ReadSettingFile(folders.ReadPath("Setting.ini"));
 }
 

@@ -244,6 +244,44 @@ TEST(BatchWindow, OptionsAndTicksFollowTheEnableRules) {
     EXPECT_FALSE(w.Check1[4]->isChecked());
 }
 
+// The window has no default button: Enter on a check box or an option
+// button changes nothing (no panel switch, no tick, no apply); a button
+// that holds the focus is pressed by Enter.
+TEST(BatchWindow, EnterOnACheckBoxOrOptionButtonDoesNothing) {
+    Batch b;
+    b.openGrid();
+    b.open();
+    BatchWindow& w = *b.w;
+    const RadioDataRec before = b.doc.gRadioData;
+    const BatchFunRec fun = b.fun;
+    auto enterOn = [&](QAbstractButton* button) {
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus()) << button->objectName().toStdString();
+        const bool checked = button->isChecked();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(button->isChecked(), checked) << button->objectName().toStdString();
+    };
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             w.Check1[0], w.Check1[3], w.Check3[0], w.Check3[2], w.Option1[1], w.Option2[1], w.Option6[0]}) {
+        enterOn(button);
+        EXPECT_TRUE(w.Frame1->isVisible()) << button->objectName().toStdString();
+        EXPECT_FALSE(w.Frame2->isVisible());
+    }
+    b.click(w.CommandFun);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{w.Check2[0], w.Check2[14]}) {
+        enterOn(button);
+        EXPECT_TRUE(w.Frame2->isVisible()) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(b.doc.gRadioData == before);
+    EXPECT_TRUE(b.fun == fun);
+    EXPECT_TRUE(b.prompter.log.empty());
+
+    w.CommandFun->setFocus();
+    QTest::keyClick(w.CommandFun, Qt::Key_Return);
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_FALSE(w.CommandFun->isDefault());
+}
+
 TEST(BatchWindow, TypingRulesOfTheBoxes) {
     Batch b;
     b.open();

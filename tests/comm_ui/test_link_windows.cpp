@@ -134,6 +134,24 @@ TEST(PasswordDialog, MaskedBoxOfFourCharactersStoredOnOk) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
+// The box opens on the kept password selected, so a retry after a wrong
+// password replaces it by typing.
+TEST(PasswordDialog, OpensWithTheKeptPasswordSelectedAndTypingReplacesIt) {
+    std::string password = "abcd";
+    PasswordDialog d(Language::English, password, Latin1Codec());
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_TRUE(d.Text1->hasFocus());
+    EXPECT_EQ(d.Text1->text(), "abcd");
+    EXPECT_EQ(d.Text1->selectedText(), "abcd");
+    QTest::keyClicks(d.Text1, "wxyz");
+    EXPECT_EQ(d.Text1->text(), "wxyz");
+    QTest::keyClick(d.Text1, Qt::Key_Return);  // OK is the default button
+    EXPECT_EQ(password, "wxyz");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
 TEST(PasswordDialog, CancelKeepsThePassword) {
     std::string password = "1234";
     PasswordDialog d(Language::English, password, Latin1Codec());

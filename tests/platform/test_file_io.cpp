@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "platform/record_file.h"
+#include "platform/small_file.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -196,13 +197,13 @@ TEST(RegularFilesOnly, EveryReaderAndWriterRefusesOtherKindsWithoutBlocking) {
     const std::pair<const char*, Op> ops[] = {
         {"ReadRecord, created when missing", [](const std::string& p) { return ReadRecord(p, 12).has_value(); }},
         {"ReadRecord", [](const std::string& p) { return ReadRecord(p, 12, Missing::Fail).has_value(); }},
-        {"ReadWholeFile", [](const std::string& p) { Bytes b; return ReadWholeFile(p, b); }},
+        {"ReadSmallFile", [](const std::string& p) { Bytes b; return ReadSmallFile(p, b); }},
         {"FileLength", [](const std::string& p) { return FileLength(p).has_value(); }},
         {"WriteRecord", [](const std::string& p) { return WriteRecord(p, B("rec")); }},
         {"WriteWholeFile", [](const std::string& p) { return WriteWholeFile(p, B("text")); }},
         {"ProfileFile read", [](const std::string& p) { return !ProfileFile(p).GetString("a", "b").empty(); }},
         {"ProfileFile write", [](const std::string& p) { return ProfileFile(p).WriteString("a", "b", "c"); }},
-        {"copy from it", [](const std::string& p) { return CopyRegularFile(p, p + ".copy"); }},
+        {"copy from it", [](const std::string& p) { return CopySmallFile(p, p + ".copy"); }},
     };
     const std::pair<const char*, std::function<void(const std::string&)>> kinds[] = {
         {"named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0666); }},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "platform/profile_file.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 using namespace tmk;
@@ -60,4 +63,38 @@ TEST(ProfileFile, AWriteNeverAddsALineOfItsOwn) {
     const ProfileFile back(path);
     EXPECT_EQ(back.GetString("language", "comPort"), "3");
     EXPECT_EQ(back.GetString("language", "Answer", "none"), "none");
+}
+
+// A write keeps every other line as it is on disk: a file changed since it
+// was read is read again first, and a file that cannot be read (larger than
+// a settings file can be, or not readable for the user) is not written at all.
+TEST(ProfileFile, AWriteKeepsTheLinesOnDisk) {
+    TempFolder dir;
+    const auto path = dir.write("mysetup.ini", "[language]\r\ncomPort=3\r\n");
+    ProfileFile ini(path);
+    dir.write("mysetup.ini", "[language]\r\ncomPort=3\r\nStopBit=2\r\n");  // by another program
+    ASSERT_TRUE(ini.WriteString("language", "comPort", "5"));
+    EXPECT_EQ(TempFolder::read(path), "[language]\r\ncomPort=5\r\nStopBit=2\r\n");
+    EXPECT_EQ(ini.GetString("language", "StopBit"), "2");
+
+    const std::string large = "[language]\r\ncomPort=3\r\n" + std::string(kSmallFileMax, ';');
+    dir.write("large.ini", large);
+    ProfileFile big(dir / "large.ini");
+    EXPECT_FALSE(big.loaded());
+    EXPECT_EQ(big.GetString("language", "comPort", "none"), "none");
+    EXPECT_FALSE(big.WriteString("language", "comPort", "5"));
+    EXPECT_TRUE(TempFolder::read(dir / "large.ini") == large);
+
+    const auto secret = dir.write("secret.ini", "[language]\r\ncomPort=3\r\n");
+    ::chmod(secret.c_str(), 0200);
+    ::chmod(dir.path().c_str(), 0755);
+    tmk::test::GiveToChild(secret);
+    const auto r = tmk::test::RunInChild([&] {
+        ProfileFile f(secret);
+        return !f.loaded() && !f.WriteString("language", "StopBit", "1") ? 0 : 1;
+    });
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.code, 0);
+    ::chmod(secret.c_str(), 0600);
+    EXPECT_EQ(TempFolder::read(secret), "[language]\r\ncomPort=3\r\n");
 }

@@ -202,6 +202,25 @@ TEST_F(DtmfFixture, RetypingAMemoryKeepsItsReferencesUntilTheEditEnds) {
     EXPECT_EQ(w->EditRow(), 7);
 }
 
+// Enter and Tab in a memory's editor move the focus on to the next control,
+// the Close button, as from any other box; the grid's cursor stays on the
+// memory, which is stored.
+TEST_F(DtmfFixture, EnterAndTabInTheMemoryEditorMoveToTheNextControl) {
+    open();
+    const struct {
+        Qt::Key key;
+        int memory;
+    } cases[] = {{Qt::Key_Return, 2}, {Qt::Key_Tab, 5}};
+    for (const auto& c : cases) {
+        editMemory(c.memory, "12");
+        QTest::keyClick(w->Text3, c.key);
+        EXPECT_TRUE(w->CommandClose->hasFocus()) << c.key;
+        EXPECT_EQ(w->MSFlexGrid1->currentRow(), c.memory - 1) << c.key;
+        EXPECT_EQ(w->EditRow(), c.memory) << c.key;
+        EXPECT_EQ(d().AutodialMemory[static_cast<std::size_t>(c.memory - 1)].Code.raw().substr(0, 3), "12 ");
+    }
+}
+
 TEST_F(DtmfFixture, NothingIsStoredBeforeAMemoryRowIsEntered) {
     d().AutodialMemory[0].Code = "1";
     open();

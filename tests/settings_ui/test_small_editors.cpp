@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,24 +101,44 @@ TEST_F(EmbMsgFixture, HighCharactersPasteAndContextMenuAreRefused) {
     w->Text1[0]->selectAll();
     Key(w->Text1[0], Qt::Key_X, "\x18", Qt::ControlModifier);
     EXPECT_EQ(w->Text1[0]->text(), "AB");
-    // A drop or input method passes the validator, which holds the same rule.
-    QString dropped = QString::fromUtf8("中文");
-    int pos = 0;
-    EXPECT_EQ(w->Text1[0]->validator()->validate(dropped, pos), QValidator::Invalid);
+    // Pasted, dropped and composed text loses the same characters.
+    w->Text1[0]->end(false);
+    w->Text1[0]->insert(QString::fromUtf8("中C文"));
+    EXPECT_EQ(w->Text1[0]->text(), "ABC");
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("ü!"));
+    QApplication::sendEvent(w->Text1[0], &composed);
+    EXPECT_EQ(w->Text1[0]->text(), "ABC!");
     w->close();
     EXPECT_EQ(w->Text1[0]->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
-TEST_F(EmbMsgFixture, ALineFromAFileWithOtherBytesStaysEditable) {
+// A character above 127 that a file put in a line stays while the user keeps
+// it, but none can be added, also once a shown one has been removed.
+TEST_F(EmbMsgFixture, ALineFromAFileWithOtherBytesStaysEditableButTakesNoneMore) {
     doc.gRadioData.EmbMsg.Line2.assignWithNul("caf\xe9");
     open();
-    EXPECT_EQ(w->Text1[1]->text(), QString::fromUtf8("café"));
-    w->Text1[1]->setFocus();
-    w->Text1[1]->end(false);
-    Type(w->Text1[1], "!");
-    EXPECT_EQ(w->Text1[1]->text(), QString::fromUtf8("café!"));
+    QLineEdit* box = w->Text1[1];
+    EXPECT_EQ(box->text(), QString::fromUtf8("café"));
+    box->setFocus();
+    box->end(false);
+    Type(box, "!");
+    EXPECT_EQ(box->text(), QString::fromUtf8("café!"));
     w->commitPendingEdit();
     EXPECT_EQ(doc.gRadioData.EmbMsg.Line2.raw().substr(0, 6), std::string("caf\xe9!") + '\0');
+
+    doc.gRadioData.EmbMsg.Line1.assignWithNul("ab\xe9" "cd");
+    open();
+    box = w->Text1[0];
+    box->setFocus();
+    box->setCursorPosition(3);
+    Key(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "abcd");
+    Type(box, QString::fromUtf8("ü"));
+    box->insert(QString::fromUtf8("é"));
+    EXPECT_EQ(box->text(), "abcd");
+    w->commitPendingEdit();
+    EXPECT_EQ(doc.gRadioData.EmbMsg.Line1.raw().substr(0, 5), std::string("abcd") + '\0');
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <vector>
+
+#include "platform/small_file.h"
 #include "setuptool/setup_settings.h"
 #include "support/child_process.h"
+#include "support/file_opens.h"
 #include "support/temp_folder.h"
 
 using namespace tmk;
@@ -101,7 +105,7 @@ TEST(SetupSettings, SettingsThatCannotBeWrittenAreReportedOnce) {
                 SecretBoxSealer sealer(dir / "answer.key");
                 SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
                 int shown = 0;
-                settings.notice.show = [&] { ++shown; };
+                settings.notice.show = [&](const SettingsFailure&) { ++shown; };
                 ProtectData p;
                 settings.loadProtect(p);
                 if (settings.comPort() != 0 || !TrimNullStr(p.EnteredAnswer).empty()) return 1;
@@ -148,4 +152,49 @@ TEST(SetupSettings, LongPlainAnswerOfAnOldFileIsKeptOnceSealed) {
     ProtectData again;
     settings.loadProtect(again);
     EXPECT_EQ(TrimNullStr(again.EnteredAnswer), "Rexxxxxx");
+}
+
+// The keys of one start-up (port, question, answer) come from one read of
+// the file, however many keys it holds; the file is read again only when it
+// changed on disk.
+TEST(SetupSettings, TheKeysOfAStartComeFromOneReadOfTheFile) {
+    test::TempFolder dir;
+    std::string content = "[language]\r\n";
+    for (int i = 0; content.size() < kSmallFileMax - 100; ++i) content += "key" + std::to_string(i) + "=value\r\n";
+    content += "comPort=5\r\nQuestion=Pet\r\n";
+    ASSERT_LE(content.size(), kSmallFileMax);
+    dir.write("mysetup.ini", content);
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+    test::FileOpens opens(dir.path(), "mysetup.ini");
+    ProtectData p;
+    EXPECT_EQ(settings.comPort(), 5);
+    settings.loadProtect(p);
+    EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "Pet");
+    EXPECT_EQ(opens.take(), 1);
+
+    dir.write("mysetup.ini", "[language]\r\ncomPort=7\r\n");  // changed by someone else
+    EXPECT_EQ(settings.comPort(), 7);
+}
+
+// A file larger than a settings file can be reads as no file and is never
+// written over; the user is told that the file is why settings are not kept.
+TEST(SetupSettings, AFileOverTheLimitIsNeitherReadNorWritten) {
+    test::TempFolder dir;
+    const std::string content = "[language]\r\ncomPort=5\r\nQuestion=Pet\r\n" + std::string(kSmallFileMax, ';');
+    dir.write("mysetup.ini", content);
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+    std::vector<SettingsFailure> told;
+    settings.notice.show = [&](const SettingsFailure& f) { told.push_back(f); };
+    ProtectData p;
+    EXPECT_EQ(settings.comPort(), 0);
+    settings.loadProtect(p);
+    EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "");
+    settings.saveComPort(3);
+    settings.save("question", "answer");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].fault, SettingsFault::File);
+    EXPECT_EQ(told[0].where, dir / "mysetup.ini");
+    EXPECT_TRUE(test::TempFolder::read(dir / "mysetup.ini") == content);
 }

@@ -18,7 +18,7 @@
 #include "platform/twips.h"
 #include "setuptool/ui/protect_dialog.h"
 #include "setuptool/ui/setup_main_window.h"
-#include "setuptool/ui/typed_text_filter.h"
+#include "widgets/typed_text_filter.h"
 #include "setuptool_harness.h"
 #include "support/temp_folder.h"
 

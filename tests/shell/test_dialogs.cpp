@@ -8,14 +8,18 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 #include <functional>
 
 #include "main_window_fixture.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "program_icon.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace tmk::test {
@@ -302,6 +306,42 @@ TEST(FileDialogs, NeverReadFilesAndStartWhereTheLastGoodFileWas) {
     EXPECT_FALSE(dialogs.openFile({"Data File (*.dat)", "*.dat"}));
     EXPECT_EQ(startFolder.toStdString(), std::filesystem::path(good).parent_path().string());
     EXPECT_TRUE(ownDialog);
+}
+
+// Qt's dialog reads and writes settings of its own (QtProject.conf among the
+// per-user settings, with a lock file beside it) with a blocking open: a
+// named pipe at either blocks neither Open nor Save As, and stays as it was.
+TEST(FileDialogs, ANamedPipeAtTheDialogsOwnSettingsBlocksNothing) {
+    App();
+    for (const char* name : {"QtProject.conf", "QtProject.conf.lock"}) {
+        SCOPED_TRACE(name);
+        TempFolder config;
+        const std::string pipe = config / name;
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const ChildResult r = RunInChild(
+            [&] {
+                // This run's per-user settings folder, whatever the test
+                // process had read before.
+                ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+                QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config.path()));
+                QtFileDialogs dialogs;
+                int shown = 0;
+                const auto cancel = [&](QWidget* w) {
+                    ++shown;
+                    static_cast<QDialog*>(w)->reject();
+                };
+                WhenModal(cancel);
+                if (dialogs.openFile({"Data File (*.dat)", "*.dat"})) return 1;
+                WhenModal(cancel);
+                if (dialogs.saveFile("a.dat", {"Data File (*.dat)", "*.dat"})) return 2;
+                return shown == 2 ? 0 : 3;
+            },
+            false, 10);
+        EXPECT_TRUE(r.exited) << "blocked or ended by signal " << r.signal;
+        EXPECT_EQ(r.code, 0);
+        struct stat st {};
+        EXPECT_TRUE(::lstat(pipe.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
 }
 
 }  // namespace

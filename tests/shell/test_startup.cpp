@@ -3,11 +3,14 @@
 // language files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/code_page.h"
 #include "platform/folders.h"
 #include "platform/profile_file.h"
 #include "lang/lang_file.h"
 #include "shell/startup.h"
+#include "support/file_opens.h"
 #include "support/temp_folder.h"
 #include "support/test_process.h"
 
@@ -140,25 +143,56 @@ TEST(LangText, ShippedFilesHoldTheBatchEditorTexts) {
     }
 }
 
-TEST(LangText, TextsOfAFileAreReadFromDiskOnce) {
+// The batch editor's texts are read from disk once while the language file
+// stays the same, and again as soon as it is replaced, restored or changed:
+// a file put back after "Language file is missing:" counts without a restart.
+TEST(LangText, TextsAreReadAgainOnlyWhenTheFileChanged) {
     TempFolder dir;
-    dir.write("prog/language/english.ini", "[CHBatch]\r\n29000=  Batch Channel Edit\r\n");
+    const std::string folder = dir / "prog/language";
+    const std::string file = folder + "/english.ini";
+    const std::string content = "[CHBatch]\r\n29000=  Batch Channel Edit\r\n";
+    dir.write("prog/language/english.ini", content);
     const Folders folders(dir / "prog", dir / "settings");
-    const LangTexts texts(folders, "english.ini");
-    EXPECT_TRUE(texts.found());
-    EXPECT_EQ(texts.path(), dir / "prog/language/english.ini");
+    LangTexts texts(folders, "english.ini");
+    EXPECT_EQ(texts.path(), file);
     EXPECT_EQ(texts.fileName(), "english.ini");
-    // Changed or gone on disk afterwards: the texts read stay, nothing is read again.
-    dir.write("prog/language/english.ini", "[CHBatch]\r\n29000=changed\r\n29001=new\r\n");
-    EXPECT_EQ(texts.text(29000), "Batch Channel Edit");
-    EXPECT_EQ(texts.text(29001), "");
-    EXPECT_EQ(GetLangText(folders, "english.ini", 29001), "new");
 
-    const LangTexts missing(folders, "chinese.ini");
-    EXPECT_FALSE(missing.found());
-    EXPECT_EQ(missing.text(29000), "");
-    dir.write("prog/language/chinese.ini/x", "");  // a folder of that name is no language file either
-    EXPECT_FALSE(LangTexts(folders, "chinese.ini").found());
+    FileOpens opens(folder, "english.ini");
+    EXPECT_TRUE(texts.found());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(texts.text(29000), "Batch Channel Edit");
+    EXPECT_EQ(texts.text(29001), "");
+    EXPECT_EQ(opens.take(), 0) << "an unchanged file is not read again";
+
+    std::filesystem::remove(file);
+    EXPECT_FALSE(texts.found());
+    EXPECT_EQ(texts.text(29000), "");
+    dir.write("prog/language/english.ini", content);  // put back
+    EXPECT_TRUE(texts.found());
+    EXPECT_EQ(texts.text(29000), "Batch Channel Edit");
+
+    // Replaced by another file (a rename over it), of the same length.
+    dir.write("prog/language/new.ini", "[CHBatch]\r\n29000=  Batch Channel Edix\r\n");
+    std::filesystem::rename(folder + "/new.ini", file);
+    EXPECT_EQ(texts.text(29000), "Batch Channel Edix");
+    // Changed in place, same length, later.
+    const auto before = std::filesystem::last_write_time(file);
+    dir.write("prog/language/english.ini", "[CHBatch]\r\n29000=  Batch Channel Edit\r\n");
+    std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+    EXPECT_EQ(texts.text(29000), "Batch Channel Edit");
+    opens.take();
+    EXPECT_EQ(texts.text(29000), "Batch Channel Edit");
+    EXPECT_EQ(opens.take(), 0);
+
+    // A folder in the file's place, or a file too large to be a language
+    // file, is no language file.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_FALSE(texts.found());
+    std::filesystem::remove(file);
+    dir.write("prog/language/english.ini", content + std::string(kSmallFileMax, ';'));
+    EXPECT_FALSE(texts.found());
+    EXPECT_EQ(texts.text(29000), "");
+    EXPECT_EQ(GetLangText(folders, "english.ini", 29000), "");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "data/data_file.h"
 #include "shell/document_store.h"
 #include "lang/lang_file.h"
+#include "lang/messages.h"
+#include "platform/small_file.h"
 #include "shell/startup.h"
 #include "support/child_process.h"
 #include "support/scripted_prompter.h"
@@ -29,7 +31,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNotice = "(settings not kept)";
+// The settings notice naming the folder, or the file, that stands in the way.
+std::string FolderNotice(const std::string& folder) {
+    return msg::SettingsNotKeptText(Language::English, {SettingsFault::Folder, folder});
+}
+std::string FileNotice(const std::string& file) {
+    return msg::SettingsNotKeptText(Language::English, {SettingsFault::File, file});
+}
 
 struct NoWindows : DocumentWindows {
     void ShowChannelGrid() override {}
@@ -74,7 +82,9 @@ struct ProgramRun {
     std::string failed;
 
     explicit ProgramRun(const Disk& d) : disk(d) {
-        state.settingsNotice.show = [this] { prompter.ask(kNotice, PromptButtons::OK); };
+        state.settingsNotice.show = [this](const SettingsFailure& failure) {
+            prompter.ask(msg::SettingsNotKeptText(Language::English, failure), PromptButtons::OK);
+        };
     }
     void start() {
         StartupEnv env{disk.folders, prompter, false, [](int) { return true; }, [] { return 1; }};
@@ -113,6 +123,18 @@ void ExpectChildPassed(const ChildResult& r) {
 
 std::string Marker() { return std::string(kDefaultTestModeMarker); }
 
+// The program's start-up, then `body`, in a child with a time limit.
+ChildResult StartInChild(const Disk& disk, const std::function<void(ProgramRun&)>& body) {
+    return RunInChild(
+        [&] {
+            ProgramRun run(disk);
+            run.start();
+            body(run);
+            return run.result();
+        },
+        false, 10);
+}
+
 }  // namespace
 
 // Every file the program reads or writes, replaced by a named pipe: nothing
@@ -129,7 +151,7 @@ TEST(StorageFaults, ANamedPipeInAnyFilesPlaceBlocksNothing) {
          [](ProgramRun& r) {
              r.check(r.state.gSetting == SettingRec{}, "flags");
              r.close();
-             r.messages({kNotice});
+             r.messages({FileNotice(r.disk.S("Setting.ini"))});
          }},
         {"Habit.ini", [](const Disk& d) { return d.S("Habit.ini"); },
          [](ProgramRun& r) {
@@ -141,7 +163,7 @@ TEST(StorageFaults, ANamedPipeInAnyFilesPlaceBlocksNothing) {
              BatchFunRec defaults{};
              DefaultBatchFun(defaults);
              r.check(r.state.gBatchFun == defaults, "batch defaults");
-             r.messages({kNotice});
+             r.messages({FileNotice(r.disk.S("BatchFun.ini"))});
          }},
         {"TestData.ini", [](const Disk& d) { return d.S("TestData.ini"); },
          [](ProgramRun& r) {
@@ -151,7 +173,7 @@ TEST(StorageFaults, ANamedPipeInAnyFilesPlaceBlocksNothing) {
         {"language/mysetup.ini", [](const Disk& d) { return d.S("language/mysetup.ini"); },
          [](ProgramRun& r) {
              r.check(r.state.comm.gMaxLinkTimers == 3 && r.state.comm.gStopBits == 1, "serial defaults");
-             r.messages({kNotice});
+             r.messages({FileNotice(r.disk.S("language/mysetup.ini"))});
          }},
         {"dec.tbl", [](const Disk& d) { return d.S("dec.tbl"); },
          [](ProgramRun& r) { r.messages({"Read dec.TBL File Error!"}); }},
@@ -201,16 +223,87 @@ TEST(StorageFaults, ANamedPipeInAnyFilesPlaceBlocksNothing) {
         Disk disk;
         const std::string pipe = c.pipe(disk);
         disk.fifo(pipe);
-        ExpectChildPassed(RunInChild(
-            [&] {
-                ProgramRun run(disk);
-                run.start();
-                c.body(run);
-                return run.result();
-            },
-            false, 10));
+        ExpectChildPassed(StartInChild(disk, c.body));
         struct stat st {};
         EXPECT_TRUE(::lstat(pipe.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) << "the pipe was replaced";
+    }
+}
+
+// Every small file of the program (settings, record and language files,
+// dec.tbl) larger than 1 MiB is no file of the program: it takes the failure
+// path of a file that cannot be read, at once, and is neither read into
+// memory nor written over; a large file within the limit is read.
+TEST(StorageFaults, SmallFilesOverTheLimitTakeTheirFailurePath) {
+    const std::string over(kSmallFileMax, ';');  // comment lines or padding: over the limit after anything
+    const auto Lines = [](std::size_t bytes) {
+        std::string s;
+        while (s.size() + 12 <= bytes) s += "; padding\r\n";
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string file;  // relative to the settings folder ("@" the program folder)
+        std::string content;
+        std::function<void(ProgramRun&)> body;  // after the start-up
+        bool kept;                              // the file must stay as it was
+    };
+    const std::string marker = Marker();
+    const Case cases[] = {
+        {"Setting.ini", "Setting.ini", std::string(12, '\1') + over,
+         [](ProgramRun& r) {
+             r.check(r.state.gSetting == SettingRec{}, "flags 0");
+             r.close();
+             r.messages({FileNotice(r.disk.S("Setting.ini"))});
+         },
+         true},
+        {"Habit.ini", "Habit.ini", std::string(10, '\0') + over,
+         [](ProgramRun& r) {
+             r.check(r.state.gHabit.UseOffsetTx == -1, "habit failure path");
+             r.messages({});
+         },
+         true},
+        {"BatchFun.ini", "BatchFun.ini", std::string(21, '\1') + over,
+         [](ProgramRun& r) {
+             r.check(r.state.gBatchFun == BatchFunRec{}, "what it held");
+             r.messages({});
+         },
+         true},
+        {"TestData.ini", "TestData.ini", marker + std::string(kSmallFileMax, ' '),
+         [](ProgramRun& r) {
+             r.check(!r.state.doc.gTestMode, "factory mode off");
+             r.messages({});
+         },
+         true},
+        {"language/mysetup.ini", "language/mysetup.ini",
+         "[language]\r\nStopBit=2\r\nMaxLinkTimers=9\r\n" + over,
+         [](ProgramRun& r) {
+             r.check(r.state.comm.gMaxLinkTimers == 3 && r.state.comm.gStopBits == 1, "serial defaults");
+             r.messages({FileNotice(r.disk.S("language/mysetup.ini"))});
+         },
+         true},
+        {"language/mysetup.ini within the limit", "language/mysetup.ini",
+         Lines(kSmallFileMax - 64) + "[language]\r\nStopBit=2\r\nMaxLinkTimers=9\r\n",
+         [](ProgramRun& r) {
+             r.check(r.state.comm.gMaxLinkTimers == 9 && r.state.comm.gStopBits == 2, "serial settings read");
+             r.messages({});
+         },
+         false},
+        {"dec.tbl", "dec.tbl", std::string(107, '\1') + over,
+         [](ProgramRun& r) { r.messages({"Read dec.TBL File Error!"}); }, true},
+        {"language file", "@language/english.ini", "[CHBatch]\r\n10000=Batch\r\n" + over,
+         [](ProgramRun& r) {
+             r.check(GetLangText(r.disk.folders, "english.ini", 10000).empty(), "empty text");
+             r.messages({});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Disk disk;
+        const std::string path = c.file[0] == '@' ? disk.P(c.file.substr(1)) : disk.S(c.file);
+        disk.write(path, c.content);
+        ExpectChildPassed(StartInChild(disk, c.body));
+        if (c.kept) EXPECT_TRUE(TempFolder::read(path) == c.content) << "the file was changed";
     }
 }
 
@@ -266,7 +359,7 @@ TEST(StorageFaults, FullDiskReadOnlyFolderAndFolderInAFilesPlace) {
              r.state.gSetting.RadioFlag[5] = 1;
              LimitFileSize(0);
              r.close();
-             r.messages({kNotice});
+             r.messages({FolderNotice(r.disk.settings)});
          },
          [](const Disk& d) { return std::vector<std::string>{d.S("Setting.ini")}; }},
         {"Habit.ini, BatchFun.ini and mysetup.ini, file-size limit", false,
@@ -283,7 +376,7 @@ TEST(StorageFaults, FullDiskReadOnlyFolderAndFolderInAFilesPlace) {
              DefaultBatchFun(defaults);
              r.check(r.state.gBatchFun == defaults, "batch defaults");
              r.close();
-             r.messages({kNotice});  // once, however many settings files failed
+             r.messages({FolderNotice(r.disk.S("language"))});  // once, however many settings files failed
          },
          [](const Disk& d) {
              // (Setting.ini is created empty at start, as a missing one always is.)
@@ -302,7 +395,7 @@ TEST(StorageFaults, FullDiskReadOnlyFolderAndFolderInAFilesPlace) {
              r.check(r.state.gSetting.RadioFlag[0] == 1, "flags read");
              r.state.gSetting.RadioFlag[5] = 1;
              r.close();
-             r.messages({kNotice});
+             r.messages({FolderNotice(r.disk.S("language"))});
          },
          [](const Disk& d) {
              return std::vector<std::string>{d.S("Setting.ini"), d.S("language/mysetup.ini"), d.S("BatchFun.ini"),
@@ -319,7 +412,7 @@ TEST(StorageFaults, FullDiskReadOnlyFolderAndFolderInAFilesPlace) {
              r.check(r.state.comm.gMaxLinkTimers == 3, "serial defaults");
              r.state.gSetting.RadioFlag[1] = 1;
              r.close();
-             r.messages({kNotice});
+             r.messages({FileNotice(r.disk.S("language/mysetup.ini"))});
          },
          [](const Disk&) { return std::vector<std::string>{}; }},
     };

@@ -73,6 +73,9 @@ BatchWindow::BatchWindow(Document& doc, Language language, BatchFunRec& gBatchFu
     buildControls();
     connectControls();
     EnterMovesFocus(this);
+    // No button is the window's default: Enter presses only the button that
+    // holds the focus (keyPressEvent).
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
 
     // Form_Load
     itemPanelShown_ = 0;
@@ -299,6 +302,16 @@ bool BatchWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void BatchWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control took: a button with the focus is pressed; on a
+    // check box, an option button or anywhere else Enter does nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void BatchWindow::InitShowList() {

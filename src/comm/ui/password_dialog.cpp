@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "comm/ui/comm_captions.h"
@@ -52,6 +53,14 @@ PasswordDialog::PasswordDialog(Language language, std::string& password, RecordT
 
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void PasswordDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The box opens on the kept password, all of it selected: what the user
+    // types replaces it (a full box would take no further key).
+    Text1->setFocus();
+    Text1->selectAll();
 }
 
 void PasswordDialog::CommandOK_Click() {

@@ -25,6 +25,9 @@ public:
     QPushButton* CommandOK;
     QPushButton* CommandCancel;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CommandOK_Click();
 

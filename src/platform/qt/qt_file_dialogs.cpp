@@ -4,8 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QSettings>
 #include <QStyle>
 #include <QString>
+
+#include "platform/qt/qt_settings_file.h"
 
 namespace tmk {
 
@@ -45,6 +48,29 @@ void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider) {
 
 namespace {
 
+// Qt's file dialog keeps its own settings (the folder it was in, its view) in
+// QtProject.conf among the per-user settings: it reads them when it is built
+// and writes them when it ends. While this object lives, that file is used
+// when it may be handed to Qt; otherwise the dialog's settings are read from
+// and written to a place that cannot exist, so it starts as new, keeps
+// nothing, and never opens what stands in the file's place. Construct it
+// before the dialog and let it end after the dialog.
+class DialogSettingsPlace {
+public:
+    DialogSettingsPlace() : folder_(QtUserSettingsFolder()) {
+        const bool usable = MayQtReadSettingsFile(folder_ + "/QtProject.conf");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, usable ? folder_ : kNowhere);
+    }
+    ~DialogSettingsPlace() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_); }
+    DialogSettingsPlace(const DialogSettingsPlace&) = delete;
+    DialogSettingsPlace& operator=(const DialogSettingsPlace&) = delete;
+
+private:
+    // Below a device: nothing can be read there and no folder can be made.
+    static inline const QString kNowhere = QStringLiteral("/dev/null");
+    QString folder_;
+};
+
 QString filterText(const FileFilter& f) {
     // "Data File (*.dat)" with pattern "*.dat" reads as Qt's "Data File (*.dat)".
     QString d = QString::fromStdString(f.description);
@@ -56,6 +82,7 @@ QString filterText(const FileFilter& f) {
 
 std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
     NameOnlyIconProvider icons;  // outlives the dialog that uses it
+    const DialogSettingsPlace settingsPlace;
     QFileDialog dlg(parent_);
     ConfigureFileDialog(dlg, icons);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -69,6 +96,7 @@ std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
 std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName,
                                                    const FileFilter& filter) {
     NameOnlyIconProvider icons;  // outlives the dialog that uses it
+    const DialogSettingsPlace settingsPlace;
     QFileDialog dlg(parent_);
     ConfigureFileDialog(dlg, icons);
     dlg.setAcceptMode(QFileDialog::AcceptSave);

@@ -2,10 +2,9 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 
-#include <sys/stat.h>
+#include "platform/qt/qt_settings_file.h"
 
 namespace tmk {
 namespace {
@@ -15,15 +14,11 @@ QString keyOf(const std::string& key) { return "Settings/" + QString::fromStdStr
 QtSettingsStore::QtSettingsStore(const std::string& programTitle, const std::string& fileName) {
     const QString title = QString::fromStdString(programTitle);
     // The native format's file on this system: <config>/<title>/<title>.conf.
-    const QString path = fileName.empty()
-        ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + title + "/" + title + ".conf"
-        : QString::fromStdString(fileName);
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) return;
-    if (fileName.empty())
-        settings_ = std::make_unique<QSettings>(title, title);
-    else
-        settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    const QString path = fileName.empty() ? QtUserSettingsFolder() + "/" + title + "/" + title + ".conf"
+                                          : QString::fromStdString(fileName);
+    path_ = QFile::encodeName(path).toStdString();
+    // Named by its path, so that the file read is the file checked.
+    if (MayQtReadSettingsFile(path)) settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QtSettingsStore::~QtSettingsStore() = default;
@@ -41,10 +36,16 @@ std::optional<std::string> QtSettingsStore::value(const std::string& key) const 
 void QtSettingsStore::setValue(const std::string& key, const std::string& text) {
     if (!settings_) {
         memory_[key] = text;
+        note(false);
         return;
     }
     settings_->setValue(keyOf(key), QString::fromStdString(text));
     settings_->sync();
+    note(settings_->status() != QSettings::AccessError);
+}
+
+void QtSettingsStore::note(bool kept) const {
+    if (notice_ != nullptr) notice_->Note(kept, path_);
 }
 
 }  // namespace tmk

@@ -1,12 +1,14 @@
 #pragma once
 // The per-user settings store on QSettings (native format), under the
-// program's title, section "Settings". When something other than a regular
-// file stands in the store's place (a named pipe would block the read), the
-// store is not read and values live for this run only.
+// program's title, section "Settings". When its file may not be handed to
+// Qt (platform/qt/qt_settings_file.h: a named pipe would block the read), the
+// store is not read and values live for this run only. A value that cannot
+// be kept is told to the settings notice.
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/settings_notice.h"
 #include "platform/settings_store.h"
 
 class QSettings;
@@ -23,7 +25,15 @@ public:
     std::optional<std::string> value(const std::string& key) const override;
     void setValue(const std::string& key, const std::string& text) override;
 
+    // Where a value that cannot be kept is told; none by default.
+    void setNotice(const SettingsNotice& notice) { notice_ = &notice; }
+    const std::string& path() const { return path_; }
+
 private:
+    void note(bool kept) const;
+
+    std::string path_;
+    const SettingsNotice* notice_ = nullptr;
     std::unique_ptr<QSettings> settings_;        // none when its file is unusable
     std::map<std::string, std::string> memory_;  // this run's values then
 };

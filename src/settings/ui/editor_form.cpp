@@ -159,25 +159,3 @@ void ReleaseEditorForm(QWidget* window) {
 }
 
 }  // namespace tmk
-
-namespace tmk {
-
-KeyFilterValidator::KeyFilterValidator(std::function<bool(char32_t)> allowed, QObject* parent)
-    : QValidator(parent), allowed_(std::move(allowed)) {}
-
-int KeyFilterValidator::unfilteredIn(const QString& text) const {
-    int count = 0;
-    for (char32_t c : text.toUcs4())
-        if (!allowed_(c)) ++count;
-    return count;
-}
-
-void KeyFilterValidator::shownText(const QString& text) { tolerated_ = unfilteredIn(text); }
-
-QValidator::State KeyFilterValidator::validate(QString& input, int& /*pos*/) const {
-    const int unfiltered = unfilteredIn(input);
-    if (unfiltered == 0) return Acceptable;
-    return unfiltered <= tolerated_ ? Intermediate : Invalid;
-}
-
-}  // namespace tmk

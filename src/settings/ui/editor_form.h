@@ -47,27 +47,3 @@ void FocusNextControl(QWidget* control);
 void ReleaseEditorForm(QWidget* window);
 
 }  // namespace tmk
-
-#include <QValidator>
-
-namespace tmk {
-
-// Validator of a box whose key filter drops codes above 127: typed, pasted,
-// dropped or composed text may not add such characters. Characters of that
-// kind the box was shown with (bytes a data file held) may stay, so the rest
-// of the text can still be edited.
-class KeyFilterValidator : public QValidator {
-public:
-    // allowed: the characters the filter lets through below 128.
-    KeyFilterValidator(std::function<bool(char32_t)> allowed, QObject* parent);
-    // The box shows text of its own: its unfiltered characters may stay.
-    void shownText(const QString& text);
-    State validate(QString& input, int& pos) const override;
-
-private:
-    int unfilteredIn(const QString& text) const;
-    std::function<bool(char32_t)> allowed_;
-    int tolerated_ = 0;
-};
-
-}  // namespace tmk

@@ -9,6 +9,7 @@
 #include "settings/emb_msg.h"
 #include "settings/fleet_captions.h"
 #include "settings/ui/editor_form.h"
+#include "widgets/typed_text_filter.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk {
@@ -20,9 +21,9 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));
         Text1[i]->setMaxLength(32);
-        // Only characters below 128 can be typed, pasted or dropped.
-        validators_[i] = new KeyFilterValidator(EmbMsgCharAllowed, Text1[i]);
-        Text1[i]->setValidator(validators_[i]);
+        // Every character above 127 is dropped, typed, pasted, dropped or
+        // composed, whatever the box already shows.
+        TypedTextFilter::Install(Text1[i], EmbMsgCharAllowed);
         Text1[i]->setGeometry(Twips(360), Twips(240 + i * 480), Twips(3975), Twips(300));
     }
     CommandClose = new QPushButton(this);
@@ -53,9 +54,7 @@ FixedText<32>& EmbMsgWindow::lineOf(int index) {
 void EmbMsgWindow::ShowEmbMsg() {
     for (int i = 0; i < 2; ++i) {
         // A line a data file filled with other bytes shows what fits the box.
-        const QString text = QString::fromStdString(ToUtf8(EmbMsgShownBytes(lineOf(i)), codePage_));
-        validators_[i]->shownText(text.left(32));
-        Text1[i]->setText(text.left(32));
+        TypedTextFilter::Show(Text1[i], QString::fromStdString(ToUtf8(EmbMsgShownBytes(lineOf(i)), codePage_)));
     }
 }
 

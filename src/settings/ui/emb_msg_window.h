@@ -12,7 +12,6 @@
 
 class QLineEdit;
 
-namespace tmk { class KeyFilterValidator; }
 class QPushButton;
 
 namespace tmk {
@@ -40,7 +39,6 @@ private:
     void ShowEmbMsg();
     FixedText<32>& lineOf(int index);
 
-    std::array<KeyFilterValidator*, 2> validators_{};
     Document& doc_;
     Language language_;
     CodePage codePage_;

@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 #include "settings/fm_radio.h"
 #include "settings/ui/editor_form.h"
+#include "widgets/typed_text_filter.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk {
@@ -42,8 +43,7 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     Text1 = new QLineEdit(MSFlexGrid1->viewport());
     Text1->setObjectName("Text1");
     Text1->setMaxLength(6);
-    text1Validator_ = new KeyFilterValidator(RadioFreCharAllowed, Text1);
-    Text1->setValidator(text1Validator_);
+    TypedTextFilter::Install(Text1, RadioFreCharAllowed);
 
     for (int i = 0; i < 3; ++i) {
         Combo1[i] = new QComboBox(this);
@@ -57,9 +57,8 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     Text2 = new QLineEdit(this);
     Text2->setObjectName("Text2");
     Text2->setMaxLength(6);
+    TypedTextFilter::Install(Text2, RadioFreCharAllowed);
     Text2->setGeometry(Twips(6120), Twips(1440), Twips(1455), Twips(300));
-    text2Validator_ = new KeyFilterValidator(RadioFreCharAllowed, Text2);
-    Text2->setValidator(text2Validator_);
 
     Check1 = new QCheckBox(this);
     Check1->setObjectName("Check1");
@@ -132,9 +131,7 @@ void RadioWindow::ShowRadioData() {
     SelectQuietly(Combo1[0], mode);
     Combo1_Click(0);
     ReSetRadioCH();
-    const QString scan = qs(RadioFreShown(fm.ScanFre));
-    text2Validator_->shownText(scan);
-    Text2->setText(scan);
+    TypedTextFilter::Show(Text2, qs(RadioFreShown(fm.ScanFre)));
     // The box starts clear: only a tick is a change, and a change stores.
     const QSignalBlocker block(Check1);
     Check1->setChecked((fm.UseRadio & 1) != 0);
@@ -174,9 +171,7 @@ void RadioWindow::MSFlexGrid1_EnterCell() {
     editRow_ = row + 1;
     editCol_ = column;
     QTableWidgetItem* item = MSFlexGrid1->item(row, column);
-    const QString text = item->text().left(6);
-    text1Validator_->shownText(text);
-    Text1->setText(text);
+    TypedTextFilter::Show(Text1, item->text());
     Text1->setGeometry(MSFlexGrid1->visualItemRect(item));
     Text1->show();
     Text1->setFocus();
@@ -199,8 +194,7 @@ void RadioWindow::GridNextLine() {
 
 void RadioWindow::Text2_LostFocus() {
     const std::string result = CheckRadioFre(Text2->text().toStdString());
-    Text2->setText(qs(result));
-    text2Validator_->shownText(Text2->text());
+    TypedTextFilter::Show(Text2, qs(result));
     doc_.gRadioData.FM.ScanFre.assign(result);
 }
 

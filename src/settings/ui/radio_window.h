@@ -18,8 +18,6 @@ class QTableWidget;
 
 namespace tmk {
 
-class KeyFilterValidator;
-
 class RadioWindow : public QWidget, public EditorWindow {
 public:
     RadioWindow(Document& doc, Language language, QWidget* parent = nullptr);
@@ -65,8 +63,6 @@ private:
 
     Document& doc_;
     Language language_;
-    KeyFilterValidator* text1Validator_ = nullptr;
-    KeyFilterValidator* text2Validator_ = nullptr;
     int editRow_ = 0;
     int editCol_ = 0;
 };

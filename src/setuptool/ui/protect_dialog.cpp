@@ -10,7 +10,7 @@
 #include "platform/twips.h"
 #include "setuptool/setup_texts.h"
 #include "setuptool/text_rules.h"
-#include "setuptool/ui/typed_text_filter.h"
+#include "widgets/typed_text_filter.h"
 
 namespace tmk::setuptool {
 

@@ -19,13 +19,16 @@ ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter
                               [this] { return ports_.ports(); },
                               [dir = folders.settingsDir()](int16_t port) { return ComPortDevice(port, dir); },
                               [path = MySetupPath(folders), &state](const std::string& key, const std::string& value) {
-                                  state.settingsNotice.Note(ProfileFile(path).WriteString("language", key, value));
+                                  state.settingsNotice.Note(ProfileFile(path).WriteString("language", key, value), path);
                               }},
                           [this](int id) { return langTexts().text(id); },
-                          [&state, folders] { state.settingsNotice.Note(SaveBatchFun(state.gBatchFun, folders)); },
+                          [&state, folders] {
+                              state.settingsNotice.Note(SaveBatchFun(state.gBatchFun, folders),
+                                                        folders.WritePath(kBatchFunFile));
+                          },
                           [this] { return langTexts().found() ? std::string() : langTexts().path(); }}) {}
 
-const LangTexts& ProgramRadio::langTexts() {
+LangTexts& ProgramRadio::langTexts() {
     if (!langTexts_ || langTexts_->fileName() != state_.gLanguageFile) langTexts_.emplace(folders_, state_.gLanguageFile);
     return *langTexts_;
 }

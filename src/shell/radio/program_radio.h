@@ -22,8 +22,9 @@ public:
     RadioCommands& commands() { return commands_; }
 
 private:
-    // The current language's text file, read once (again after a language change).
-    const LangTexts& langTexts();
+    // The current language's text file, read once while it stays the same
+    // (and again after a language change).
+    LangTexts& langTexts();
 
     AppState& state_;
     Folders folders_;

@@ -10,7 +10,7 @@
 
 class QLineEdit;
 
-namespace tmk::setuptool {
+namespace tmk {
 
 class TypedTextFilter : public QValidator {
 public:
@@ -35,4 +35,4 @@ private:
     QString held_;  // the box's text before the change being validated
 };
 
-}  // namespace tmk::setuptool
+}  // namespace tmk

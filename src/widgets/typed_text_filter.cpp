@@ -1,11 +1,11 @@
-#include "setuptool/ui/typed_text_filter.h"
+#include "widgets/typed_text_filter.h"
 
 #include <algorithm>
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace tmk::setuptool {
+namespace tmk {
 
 namespace {
 constexpr int kNoLimit = 32767;  // a line box's own default
@@ -96,4 +96,4 @@ QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
     return Acceptable;
 }
 
-}  // namespace tmk::setuptool
+}  // namespace tmk

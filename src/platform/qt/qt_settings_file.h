@@ -1,0 +1,18 @@
+#pragma once
+// Settings files that Qt reads by itself through QSettings: the per-user
+// settings store and the file dialogs' own settings. QSettings opens such a
+// file, and its lock file beside it, with a blocking open and reads it
+// whole, so each is handed to Qt only under the rule of the programs' other
+// small files (platform/small_file.h): missing, or a regular file within the
+// limit. A named pipe there would stop the program for good.
+#include <QString>
+
+namespace tmk {
+
+// The folder of Qt's per-user settings files (QSettings, user scope).
+QString QtUserSettingsFolder();
+
+// True when QSettings may read the file at `path` (and its lock file).
+bool MayQtReadSettingsFile(const QString& path);
+
+}  // namespace tmk
