@@ -2,7 +2,9 @@
 # Installs what is missing, checks that no folder of src/ includes one that
 # includes it back, builds, and runs every test: once in a normal debug build
 # and once with the address and undefined-behaviour sanitizers; then every
-# fuzz target for a few seconds (scripts/fuzz.sh runs them longer).
+# fuzz target replays its kept inputs and explores from them with a fixed seed
+# for a fixed number of runs, so the same commit always gives the same result
+# (scripts/fuzz.sh SECONDS explores at random for as long as asked).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -17,4 +19,4 @@ for preset in dev asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 echo "== fuzz targets"
-scripts/fuzz.sh 8
+FUZZ_JOBS=$jobs scripts/fuzz.sh --check

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang's libFuzzer with the address and
-# undefined-behaviour sanitizers, preset "fuzz") and runs every target for
-# the given number of seconds, FUZZ_JOBS (default 2) at a time.
+# undefined-behaviour sanitizers, preset "fuzz") and runs them, FUZZ_JOBS
+# (default 2) at a time.
+#
 #   scripts/fuzz.sh [seconds per target, default 60] [target ...]
-# Each target starts from its seeds in tests/fuzz/corpus/<target> and from
-# what earlier runs found (build/fuzz/run/<target>/corpus). A crash or a
-# failed property leaves its input in build/fuzz/run/<target>/ and makes the
-# script fail; replay it with: build/fuzz/tests/fuzz/<target> <input>.
+#     Explores at random for the given time. Each target starts from its kept
+#     inputs in tests/fuzz/corpus/<target> and from what earlier runs found
+#     (build/fuzz/run/<target>/corpus). A crash or a failed property leaves its
+#     input in build/fuzz/run/<target>/ and makes the script fail; replay it
+#     with: build/fuzz/tests/fuzz/<target> <input>, and keep it in
+#     tests/fuzz/corpus/<target>/ as regression_<what it shows>.
+#
+#   scripts/fuzz.sh --check [target ...]
+#     What ./test.sh runs; the same commit always gives the same result. Every
+#     kept input of tests/fuzz/corpus/<target> runs once, then the target
+#     explores from those inputs alone (nothing of build/ is read) with a fixed
+#     seed for a fixed number of runs. A finding is left in
+#     build/fuzz/check/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
-[ $# -gt 0 ] && shift
+check=0
+if [ "${1:-}" = "--check" ]; then check=1; shift; seconds=0; else
+  seconds=${1:-60}
+  [ $# -gt 0 ] && shift
+fi
 jobs=${FUZZ_JOBS:-2}
 
 cmake --preset fuzz >/dev/null
@@ -21,35 +34,81 @@ if [ $# -gt 0 ]; then targets=("$@"); else
   mapfile -t targets < <(find "$bin" -maxdepth 1 -type f -executable -name 'fuzz_*' -printf '%f\n' | sort)
 fi
 
-run_one() {
-  local t=$1 dir=build/fuzz/run/$1 maxlen=4096
-  case $t in fuzz_data_file|fuzz_radio_image) maxlen=12000 ;; esac
+max_len() {
+  case $1 in fuzz_data_file|fuzz_radio_image) echo 12000 ;; *) echo 4096 ;; esac
+}
+
+# Runs of the fixed exploration: the whole step takes about a minute on an
+# idle 8-core machine (the data-file target opens real windows and is the
+# slowest by far).
+check_runs() {
+  case $1 in
+    fuzz_data_file) echo 400 ;;
+    fuzz_session) echo 3000 ;;
+    fuzz_lang_file|fuzz_protect_answer|fuzz_radio_image|fuzz_setup_session) echo 10000 ;;
+    *) echo 20000 ;;
+  esac
+}
+
+run_random() {
+  local t=$1 dir=build/fuzz/run/$1
   mkdir -p "$dir/corpus"
-  "$bin/$t" "$dir/corpus" "tests/fuzz/corpus/$t" -max_total_time="$seconds" -max_len="$maxlen" \
+  "$bin/$t" "$dir/corpus" "tests/fuzz/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" \
     -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/" >"$dir/log" 2>&1
+}
+
+# What a check run may not take from chance: addresses (no address-space
+# randomisation), Qt's hash seed, and the name of the target's scratch folder
+# (one per target and checkout). libFuzzer learns from every compared byte, so
+# any of these would steer the exploration differently from run to run.
+scratch_root=/dev/shm
+[ -d "$scratch_root" ] && [ -w "$scratch_root" ] || scratch_root=${TMPDIR:-/tmp}
+checkout_id=$(pwd -P | md5sum | cut -c1-8)
+fixed() {
+  local t=$1; shift
+  TMK_FUZZ_SCRATCH="$scratch_root/tmkfuzz-check-$checkout_id-$t" QT_HASH_SEED=0 \
+    setarch "$(uname -m)" -R "$@"
+}
+
+run_check() {
+  local t=$1 dir=build/fuzz/check/$1
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  local kept=()
+  mapfile -t kept < <(find "tests/fuzz/corpus/$t" -maxdepth 1 -type f | LC_ALL=C sort)
+  {
+    echo "== replay of ${#kept[@]} kept inputs"
+    fixed "$t" "$bin/$t" -timeout=60 -rss_limit_mb=4096 -artifact_prefix="$dir/" "${kept[@]}" || exit 1
+    echo "== exploration, seed 1, $(check_runs "$t") runs"
+    (IFS=,; echo "${kept[*]}") >"$dir/seeds"
+    # No corpus folder: the kept inputs (in a fixed order) are the only start.
+    fixed "$t" "$bin/$t" -seed=1 -runs="$(check_runs "$t")" -seed_inputs=@"$dir/seeds" -max_len="$(max_len "$t")" \
+      -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/"
+  } >"$dir/log" 2>&1
 }
 
 failed=0
 pids=()
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  run_one "$t" &
+  if [ $check = 1 ]; then run_check "$t" & else run_random "$t" & fi
   pids+=("$!")
 done
 for i in "${!targets[@]}"; do wait "${pids[$i]}" || true; done
 
 printf '%-24s %12s %8s %8s\n' target executions cov ft
 for t in "${targets[@]}"; do
-  log=build/fuzz/run/$t/log
+  if [ $check = 1 ]; then log=build/fuzz/check/$t/log; else log=build/fuzz/run/$t/log; fi
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   last=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1 || true)
   cov=$(sed -n 's/.*cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
   printf '%-24s %12s %8s %8s\n' "$t" "${execs:-?}" "${cov:-?}" "${ft:-?}"
-  if grep -qE '^==[0-9]+==ERROR|^SUMMARY: |property failed|deadly signal' "$log"; then
+  if grep -qE '^==[0-9]+==ERROR|^SUMMARY: |property failed|deadly signal' "$log" ||
+     { [ $check = 1 ] && ! grep -q '^Done' "$log"; }; then
     failed=1
-    echo "!! $t failed; its input and log are in build/fuzz/run/$t/:" >&2
-    grep -E 'property failed|ERROR|SUMMARY|runtime error' "$log" | head -5 >&2
+    echo "!! $t failed; its input and log are in $(dirname "$log")/:" >&2
+    grep -E 'property failed|ERROR|SUMMARY|runtime error|Running: ' "$log" | tail -5 >&2
   fi
 done
 exit $failed

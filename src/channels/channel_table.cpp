@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "channels/channel_freq.h"
+#include "data/band_rules.h"
 #include "data/scan_info.h"
 
 namespace tmk {
@@ -81,7 +82,7 @@ void AddChRefresh(ChannelContext& ctx, int number, std::string_view frequency) {
 }
 
 void DeleteCh(ChannelContext& ctx, int index) {
-    if (ctx.doc.gBandStr == kBand476) return;
+    if (IsBand476(ctx.doc)) return;
     RadioDataRec& data = ctx.doc.gRadioData;
     const int count = ValidCHCount(data);
     if (index < 1 || index > count) return;

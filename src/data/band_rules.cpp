@@ -5,7 +5,14 @@
 
 namespace tmk {
 
-bool IsBand476(const Document& doc) { return doc.gBandStr == kBand476; }
+bool IsBand476(std::string_view bandStr) { return bandStr == kBand476; }
+bool IsBand476(const Document& doc) { return IsBand476(doc.gBandStr); }
+
+int BandLastChannel(std::string_view bandStr) { return IsBand476(bandStr) ? kBand476Channels : kMaxChannels; }
+
+bool BandHasWideSpacing(std::string_view bandStr) { return bandStr != kBandTexts[1]; }
+
+bool BandHasDTMF(std::string_view bandStr) { return !IsBand476(bandStr); }
 
 void Apply476BandRules(RadioDataRec& data) {
     const int count = ValidCHCount(data);

@@ -3,6 +3,7 @@
 // that keep the plan fixed, and the fix-up after every load and radio read.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "data/document.h"
 
@@ -43,8 +44,21 @@ constexpr bool Band476TonesFixed(int number) { return number == 5 || number == 3
 // The channel editor cannot create channels 61, 62 and 63 (the grid can).
 constexpr bool Band476EditorMayCreate(int number) { return number < 61 || number > 63; }
 
-// Whether the document's band is "476 - 477.995 MHz".
+// Whether the band is "476 - 477.995 MHz".
+bool IsBand476(std::string_view bandStr);
 bool IsBand476(const Document& doc);
+
+// The highest channel number the band lets the user have: 80 in
+// "476 - 477.995 MHz" (its fixed plan), 128 in every other band.
+int BandLastChannel(std::string_view bandStr);
+
+// Whether a channel may use the wide spacing: not in "245 - 246 MHz", whose
+// spacing lists hold only the narrow item.
+bool BandHasWideSpacing(std::string_view bandStr);
+
+// Whether the DTMF editor and the batch channel editor can be reached: not
+// in "476 - 477.995 MHz".
+bool BandHasDTMF(std::string_view bandStr);
 
 // Only in the band "476 - 477.995 MHz": every channel of the working table
 // gets the offset "000.75000"; channels 22 and 23 get TX inhibit and wide

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/code_page.h"
 #include "platform/profile_file.h"
 
 namespace tmk {
@@ -18,12 +19,13 @@ const char* LangSectionOf(int32_t number);
 // The text stored under the number in the language file `languageFile`
 // ("english.ini" or "chinese.ini") as UTF-8 (a file that is not UTF-8 is
 // read as GB18030), leading blanks removed and cut to at most 254 bytes of
-// the Chinese code page (127 Chinese characters; never inside a character);
+// the run's code page `page` (GB18030 in a Chinese start, where that is 127
+// Chinese characters, Windows-1252 otherwise; never inside a character);
 // empty when the file, section or key is missing. The file is read at every
 // call.
-std::string GetLangText(const Folders& folders, const std::string& languageFile, int32_t number);
+std::string GetLangText(const Folders& folders, const std::string& languageFile, int32_t number, CodePage page);
 // The same from a language file already read.
-std::string GetLangText(const ProfileFile& file, int32_t number);
+std::string GetLangText(const ProfileFile& file, int32_t number, CodePage page);
 // Where a language file lies: the folder "language" of the program folder.
 std::string LangFilePath(const Folders& folders, const std::string& languageFile);
 
@@ -33,7 +35,7 @@ std::string LangFilePath(const Folders& folders, const std::string& languageFile
 // disk is read again at the next text asked for.
 class LangTexts {
 public:
-    LangTexts(const Folders& folders, std::string languageFile);
+    LangTexts(const Folders& folders, std::string languageFile, CodePage page);
     const std::string& fileName() const { return fileName_; }  // "english.ini" or "chinese.ini"
     const std::string& path() const { return file_.path(); }
     // The file is there and can be read.
@@ -45,6 +47,7 @@ private:
     void refresh();
 
     std::string fileName_;
+    CodePage page_;
     ProfileFile file_;
     std::map<int32_t, std::string> memo_;
 };

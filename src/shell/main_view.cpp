@@ -34,8 +34,6 @@ std::string ComPortPanel(int comPort, Language lang) {
     return msg::gCapCOM(lang) + std::to_string(comPort);
 }
 
-bool BandHasDTMF(const std::string& bandStr) { return bandStr != "476 - 477.995 MHz"; }
-
 std::vector<TreeNode> TreeNodes(const std::string& bandStr, bool testMode) {
     std::vector<TreeNode> nodes{
         {"N1", MenuItem::mnuChannelInfo}, {"N2", MenuItem::mnuOptFeature},

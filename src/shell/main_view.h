@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/band_rules.h"
 #include "data/document.h"
 #include "lang/lang_text.h"
 #include "shell/menu_captions.h"
@@ -21,9 +22,6 @@ std::string MainCaption(const Document& doc, Language lang);
 std::string ModelBandPanel(const Document& doc);
 // Status panel 3: "COM3" / "通信口3".
 std::string ComPortPanel(int comPort, Language lang);
-
-// DTMF and Batch ChannelEdit exist only outside the band "476 - 477.995 MHz".
-bool BandHasDTMF(const std::string& bandStr);
 
 // The nodes of the navigation tree below its root "N0", in order.
 struct TreeNode {

@@ -68,7 +68,7 @@ struct Batch {
     void open(Language lang = Language::English) {
         BatchWindow::Services s;
         const std::string file = lang == Language::Chinese ? "chinese.ini" : "english.ini";
-        s.langText = [this, file](int id) { return GetLangText(folders, file, id); };
+        s.langText = [this, file, lang](int id) { return GetLangText(folders, file, id, lang == Language::Chinese ? CodePage::GB18030 : CodePage::Windows1252); };
         s.saveBatchFun = [this] {
             ++saves;
             SaveBatchFun(fun, folders);

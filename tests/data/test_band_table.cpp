@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/band_rules.h"
 #include "data/band_table.h"
 #include "data/channel_lookup.h"
 #include "data/document.h"
@@ -33,6 +34,32 @@ TEST(BandTable, BandLimits) {
     GetBandLimit(doc);
     EXPECT_EQ(doc.gBandLow, 136);
     EXPECT_EQ(doc.gBandHigh, 174);
+}
+
+// What each band lets the user have; a text that differs from a band's in
+// any character is no special band.
+TEST(BandRules, WhatEachBandAllows) {
+    const struct {
+        const char* band;
+        bool is476;
+        int lastChannel;
+        bool wideSpacing;
+        bool dtmf;
+    } cases[] = {
+        {"136 - 174 MHz", false, 128, true, true},     {"245 - 246 MHz", false, 128, false, true},
+        {"400 - 480 MHz", false, 128, true, true},     {"144 - 146 MHz", false, 128, true, true},
+        {"476 - 477.995 MHz", true, 80, true, false},  {"476-477.995 MHz", false, 128, true, true},
+        {"245 - 246 MHz ", false, 128, true, true},    {"", false, 128, true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsBand476(c.band), c.is476) << c.band;
+        EXPECT_EQ(BandLastChannel(c.band), c.lastChannel) << c.band;
+        EXPECT_EQ(BandHasWideSpacing(c.band), c.wideSpacing) << c.band;
+        EXPECT_EQ(BandHasDTMF(c.band), c.dtmf) << c.band;
+        Document doc;
+        doc.gBandStr = c.band;
+        EXPECT_EQ(IsBand476(doc), c.is476) << c.band;
+    }
 }
 
 TEST(ChannelLookup, FindsTheFirstMatchWithinTheCount) {

@@ -5,9 +5,12 @@
 // the document's band open on it too and commit, the record is checked for a
 // write and built into the radio image when it passes, and the document is
 // saved and opened again.
-// A damaged file never crashes a later operation; a file that does not open
-// changes nothing; a save keeps the bytes after the record and reads back as
-// the record saved.
+// A file opens exactly when it holds at least one record (a shorter one
+// gives "file version error."), and as a default file exactly when it holds
+// one record; a damaged file never crashes a later operation; a file that does
+// not open or load changes nothing; a save keeps the bytes after the record
+// and reads back as the record saved. The input's second byte can set the
+// file's length near the record's (see SizedContent).
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "data/dat_layout.h"
 #include "data/data_file.h"
 #include "fuzz_support.h"
+#include "lang/messages.h"
 #include "platform/code_page.h"
 #include "settings/ui/dtmf_window.h"
 #include "settings/ui/emb_msg_window.h"
@@ -90,6 +94,22 @@ void OpenEditors(GridWindows& w, fuzz::Input& in) {
     w.grid->SetGridData();
 }
 
+// The record holds the file's bytes; only a channel count outside 0..128 is
+// brought into that range, so that no loop over the table runs past it.
+bool HoldsFileRecord(const RadioDataRec& rec, const std::string& file) {
+    const auto bytes = EncodeDataFile(rec);
+    std::string held(bytes.begin(), bytes.end());
+    std::string expected = file.substr(0, kDataFileSize);
+    constexpr std::size_t kCount = 78;  // CHCount, int16 little-endian
+    const auto count = static_cast<int16_t>(static_cast<uint8_t>(expected[kCount]) |
+                                            static_cast<uint8_t>(expected[kCount + 1]) << 8);
+    if (count < 0 || count > 128) {
+        if (rec.CHCount < 0 || rec.CHCount > 128) return false;
+        expected.replace(kCount, 2, held, kCount, 2);
+    }
+    return held == expected;
+}
+
 }  // namespace
 
 // The font library that Qt loads for windows keeps a cache it never frees.
@@ -101,11 +121,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+TMK_FUZZ_SIZE_CHOICE_MUTATOR(1)
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
     const uint8_t mode = in.byte();
-    fuzz::Input choices(data + std::min<std::size_t>(size, 1), std::min<std::size_t>(size > 1 ? size - 1 : 0, 2));
-    const std::string content = in.rest();
+    const uint8_t sizeChoice = in.byte();
+    fuzz::Input choices(data + std::min<std::size_t>(size, 2), std::min<std::size_t>(size > 2 ? size - 2 : 0, 2));
+    const std::string content = fuzz::SizedContent(sizeChoice, in.rest(), kDataFileSize);
     const std::string path = fuzz::WriteScratch("doc.dat", content);
 
     GridWindows& windows = WindowsFor(mode);
@@ -116,9 +139,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The same bytes as a per-band default file, into a document of its own.
     {
         Document initDoc;
+        const auto initBefore = EncodeDataFile(initDoc.gRadioData);
         test::ScriptedPrompter quiet;
         DataFileEnv initEnv{initDoc, quiet, windows.language, nullptr, nullptr};
         LoadInitDataFile(initEnv, path);
+        if (content.size() != kDataFileSize) {
+            FUZZ_CHECK(quiet.log.size() == 1 && quiet.log[0].text == msg::gMsgFileVersion(windows.language));
+            FUZZ_CHECK(EncodeDataFile(initDoc.gRadioData) == initBefore);
+            FUZZ_CHECK(EncodeDataFile(initDoc.gRadioDataFile) == initBefore);
+        } else {
+            FUZZ_CHECK(quiet.log.empty());
+            FUZZ_CHECK(HoldsFileRecord(initDoc.gRadioDataFile, content));
+        }
         if (!ValidateForWrite(initDoc.gRadioData)) {
             RadioImage image{};
             BuildRadioImage(initDoc.gRadioData, image);
@@ -126,10 +158,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
 
     if (!OpenDataFile(env, path)) {
-        FUZZ_CHECK(prompter.log.size() == 1);
+        FUZZ_CHECK(content.size() < kDataFileSize);
+        FUZZ_CHECK(prompter.log.size() == 1 && prompter.log[0].text == msg::gMsgFileVersion(windows.language));
         FUZZ_CHECK(EncodeDataFile(doc.gRadioData) == workingBefore && doc.gFileName == "new.dat");
         return 0;
     }
+    FUZZ_CHECK(content.size() >= kDataFileSize);
+    FUZZ_CHECK(HoldsFileRecord(doc.gRadioDataFile, content));
     FUZZ_CHECK(windows.grid != nullptr);
     for (int row = 0; row < windows.grid->gridRows(); ++row) (void)windows.grid->cellText(row, 1);
     windows.grid->commitPendingEdit();

@@ -1,6 +1,7 @@
 // The profile (INI) reader on any file, as start-up reads and writes back
 // language/mysetup.ini: the serial settings are read, the port is checked and
-// written back. After the write the file must give back the value written,
+// written back. A port the system lists stays; any other becomes the first
+// listed port. After the write the file must give back the value written,
 // and every other key of the section the value it had.
 #include <array>
 #include <string>
@@ -20,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ProfileFile file(path);
     AppState state;
     ReadSerialSettings(state, file);
+    const int16_t configured = state.comm.gComPort;
     CheckComPort(state, [](int p) { return p == 3 || p == 40; }, [] { return 3; });
+    FUZZ_CHECK(state.comm.gComPort == (configured == 3 || configured == 40 ? configured : 3));
     state.comm.gComPort = port;
 
     constexpr std::array<const char*, 4> kOthers{"Handshaking", "StopBit", "MaxLinkTimers", "NoSuchKey"};

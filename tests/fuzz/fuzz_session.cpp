@@ -1,9 +1,10 @@
 // TMK27P's session engine — a full read, a full write (both also in factory
 // mode, with the test-data block) or an information read — against a radio whose answers the fuzz input decides (see
 // scripted_radio_link.h), on a virtual clock. Never a crash; the engine moves
-// on only on an answer a correct radio could give; and a completion is
-// reported only after the end command, with every block of the operation
-// answered.
+// on only on an answer a correct radio could give; a completion is reported
+// only after the end command, with every block of the operation answered;
+// every session ends idle, with its port closed and both timers stopped; and
+// a read that did not complete leaves the document as it was.
 #include <memory>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "comm/identity.h"
 #include "comm/image_map.h"
 #include "comm/session.h"
+#include "data/dat_layout.h"
 #include "shell/radio/radio_steps.h"
 #include "lang/messages.h"
 #include "fuzz_support.h"
@@ -133,6 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             completed();
     };
 
+    const auto dataBefore = EncodeDataFile(doc.gRadioData);
+    const std::string nameBefore = doc.gFileName;
     if (op == 0) ReadFromRadio(session);
     else if (op == 1) WriteToRadio(session);
     else session.BeginInfoRead();
@@ -140,6 +144,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(!session.running());
     if (host.infoShown) completed();
     FUZZ_CHECK(completions <= 1);
+    // Whatever the line still brings changes nothing: the session has ended.
+    clock.runUntil([] { return false; }, clock.now() + 3'600'000);
+    const CommState& state = session.state();
+    FUZZ_CHECK(state.gCommType == kCommIdle && state.gCommState == 0 && state.gWriteState == 0);
+    FUZZ_CHECK(!linkTimer.isActive() && !waitTimer.isActive());
     FUZZ_CHECK(!link.isOpen());
+    if (op == 0 && completions == 0)
+        FUZZ_CHECK(EncodeDataFile(doc.gRadioData) == dataBefore && doc.gFileName == nameBefore);
     return 0;
 }

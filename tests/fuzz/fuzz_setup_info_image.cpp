@@ -3,6 +3,7 @@
 // values are made from them, the values are taken back and the write's image
 // is encoded. The bytes a write does not change go back as they were read.
 #include <algorithm>
+#include <utility>
 
 #include "fuzz_support.h"
 #include "setuptool/info_image.h"
@@ -40,9 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     EncodeDealerInfo(rec, image, fun);
     PutProtectToImage(rec, protect, image);
 
-    for (const InfoFieldSpec& f : kInfoLayout) {
-        if (f.written) continue;
-        for (int a = f.addr; a < f.addr + f.len; ++a) FUZZ_CHECK(image.at(a) == read.at(a));
+    // The bytes the write encoders change: the band index, the programming
+    // password, the dealer code, stock and sell dates and seller, the protect
+    // question and answer. Every other byte goes back as it was read.
+    constexpr std::pair<int, int> kWritten[] = {{0x1A16, 1}, {0x1A4C, 4}, {0x1A60, 64}, {0x1B00, 24}};
+    for (int a = kInfoFirst; a < kInfoFirst + kInfoSize; ++a) {
+        const bool written = std::any_of(std::begin(kWritten), std::end(kWritten),
+                                         [a](const auto& w) { return a >= w.first && a < w.first + w.second; });
+        if (!written) FUZZ_CHECK(image.at(a) == read.at(a));
     }
     for (int a = kFunBlockAddr; a < kFunBlockAddr + kBlockSize; ++a)
         if (a != kFunBandAddr) FUZZ_CHECK(fun.at(a) == readFun.at(a));

@@ -2,9 +2,14 @@
 // write of it with the identity block — against a radio whose answers the
 // fuzz input decides (see scripted_radio_link.h), on a virtual clock. Never a
 // crash; the engine moves on only on an answer a correct radio could give;
-// and "Read Complete!" / "Write Complete!" come only after the end word was
-// acknowledged, with every block of the operation answered.
+// "Read Complete!" / "Write Complete!" come only after the end word was
+// acknowledged, with every block of the operation answered; and every
+// operation ends: one closing message, both timers stopped, the port closed,
+// the operation type back to idle (after "Model Type Error!" it keeps its
+// value), and Read starts a new operation again.
 #include <set>
+#include <string>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "scripted_radio_link.h"
@@ -88,9 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     SetupSession session{st, link, linkTimer, waitTimer, window, prompter, dialog, memory};
 
     int completions = 0;
+    std::vector<std::string> endings;  // the closing messages, in order
+    const std::string modelError = msg::kModelTypeError(st.gLanguage);
     prompter.onAsk = [&](const std::string& text) {
         if (std::getenv("TMK_FUZZ_TRACE")) std::fprintf(stderr, "t=%lld asked: %s\n", static_cast<long long>(clock.now()), text.c_str());
+        if (text == msg::kCommError || text == msg::kCannotOpenPort || text == modelError) endings.push_back(text);
         if (text != msg::kReadComplete && text != msg::kWriteComplete) return;
+        endings.push_back(text);
         ++completions;
         FUZZ_CHECK(text == (write ? msg::kWriteComplete : msg::kReadComplete));
         FUZZ_CHECK(link.lastFrame() == frames::EndWord() && link.answered());
@@ -105,10 +114,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         }
     };
 
+    const int16_t type = write ? 2 : 1;
     write ? session.Command2_Click() : session.Command1_Click();
-    clock.runUntil([&] { return session.gCommType == 0; }, 3'600'000);
-    FUZZ_CHECK(session.gCommType == 0);
+    // Everything the line and the timers still hold, up to an hour.
+    clock.runUntil([] { return false; }, 3'600'000);
+    // The operation has ended: nothing runs any more, and one message said how.
+    FUZZ_CHECK(!linkTimer.isActive() && !waitTimer.isActive());
+    FUZZ_CHECK(!link.isOpen());
+    FUZZ_CHECK(endings.size() == 1);
     FUZZ_CHECK(completions <= 1);
+    // Idle again, except after a radio of another model.
+    FUZZ_CHECK(session.gCommType == (endings.front() == modelError ? type : 0));
+    // The buttons work again: Read opens the port and sends the link word.
+    session.Command1_Click();
+    FUZZ_CHECK(link.isOpen() && link.lastFrame() == frames::SetupLinkCmd());
     session.shutdown();
     return 0;
 }

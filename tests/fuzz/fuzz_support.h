@@ -10,15 +10,27 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
 namespace tmk::fuzz {
 
 // A folder for this process (on /dev/shm when there is one), removed at exit.
+// TMK_FUZZ_SCRATCH names it instead: scripts/fuzz.sh --check gives every
+// target a folder of a fixed name, so that no random name reaches what the
+// target compares (libFuzzer learns from compared bytes) and a run repeats
+// exactly.
 struct ScratchDir {
     std::string path;
     ScratchDir() {
+        if (const char* fixed = std::getenv("TMK_FUZZ_SCRATCH"); fixed != nullptr && *fixed != '\0') {
+            path = fixed;
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+            if (!std::filesystem::create_directories(path, ec)) std::abort();
+            return;
+        }
         const std::string base =
             std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
         std::string templ = base + "/tmkfuzzXXXXXX";
@@ -82,6 +94,18 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A file of a fixed-size record explored around its size: when the choice
+// byte has its top bit set, the content is cut or padded with zero bytes to
+// `record` plus a signed delta (-16 to +15) that the byte's low bits give;
+// otherwise it stays as long as the input makes it.
+inline std::string SizedContent(uint8_t choice, std::string content, std::size_t record) {
+    if (choice & 0x80) {
+        const int delta = static_cast<int>(choice & 0x1F) - 16;
+        content.resize(static_cast<std::size_t>(std::max(0, static_cast<int>(record) + delta)), '\0');
+    }
+    return content;
+}
+
 // Stops the run with a message when a property does not hold (a finding, like a crash).
 #define FUZZ_CHECK(cond)                                                                        \
     do {                                                                                        \
@@ -92,3 +116,21 @@ private:
     } while (0)
 
 }  // namespace tmk::fuzz
+
+// libFuzzer's own mutator, for a target's custom mutator.
+extern "C" std::size_t LLVMFuzzerMutate(uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// A mutator for a target that reads a size choice (SizedContent) from the
+// input byte at `offset`: one mutation in four sets that byte to a length near
+// the record's, the others are libFuzzer's own. Random mutation alone rarely
+// makes a file one byte shorter than its record.
+#define TMK_FUZZ_SIZE_CHOICE_MUTATOR(offset)                                                             \
+    extern "C" std::size_t LLVMFuzzerCustomMutator(uint8_t* data, std::size_t size, std::size_t maxSize, \
+                                                   unsigned int seed) {                                 \
+        std::minstd_rand rng(seed);                                                                       \
+        if (size > (offset) && rng() % 4 == 0) {                                                          \
+            data[(offset)] = static_cast<uint8_t>(0x80 | (rng() % 32));                                   \
+            return size;                                                                                  \
+        }                                                                                                 \
+        return LLVMFuzzerMutate(data, size, maxSize);                                                     \
+    }

@@ -3,7 +3,8 @@
 // the program sends, the simulated radio computes what a correct radio
 // answers; the input then decides what arrives instead: that answer whole or
 // split at any points and after any delay, nothing, the answer with bytes
-// changed, noise, or the answer with noise before or after it.
+// changed, noise, the answer with noise before or after it, or the answer
+// a few bytes short.
 //
 // The line also checks, as a correct radio's peer must behave, that the
 // program moves on only on evidence: whenever it sends a frame other than the
@@ -96,7 +97,7 @@ public:
 
 private:
     Bytes reply(const Bytes& reference) {
-        const int action = in_.below(8);
+        const int action = in_.below(9);
         Bytes r = reference;
         switch (action) {
             case 3: return {};
@@ -118,6 +119,9 @@ private:
                 r.insert(r.begin(), noise.begin(), noise.end());
                 return r;
             }
+            case 8:
+                r.resize(r.size() - std::min(r.size(), static_cast<std::size_t>(1 + in_.below(4))));
+                return r;
             default: return r;
         }
     }

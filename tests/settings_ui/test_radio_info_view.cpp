@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "settings/ui/radio_info_view.h"
+#include "platform/code_page.h"
 #include "platform/twips.h"
 
 namespace tmk {
@@ -221,15 +223,29 @@ TEST(RadioInfoView, NothingCanBeChangedOrWrittenBack) {
         values << v.noteBox << v.Combo1[0] << v.Combo1[1];
         ASSERT_EQ(values.size(), 14);
         for (QWidget* w : values) {
-            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            // The note's box stays enabled so that it can scroll; it is read
+            // only and its text cannot be selected.
+            if (w == v.noteBox) {
+                EXPECT_TRUE(v.noteBox->isReadOnly());
+                EXPECT_EQ(v.noteBox->textInteractionFlags(), Qt::NoTextInteraction);
+            } else {
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            }
             const QString shown = Text(w);
             w->setFocus();
             QTest::keyClicks(w, "zz");
             QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(w, Qt::Key_Down);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
             QTest::mouseClick(w, Qt::LeftButton);
+            QTest::mouseDClick(v.noteBox->viewport(), Qt::LeftButton);
             EXPECT_EQ(Text(w), shown) << w->objectName().toStdString();
         }
+        EXPECT_FALSE(v.noteBox->textCursor().hasSelection());
+        // It looks like the disabled boxes.
+        for (auto role : {QPalette::Text, QPalette::Base})
+            EXPECT_EQ(v.noteBox->palette().color(QPalette::Active, role),
+                      v.Text1[0]->palette().color(QPalette::Disabled, role));
         EXPECT_FALSE(v.Combo1[0]->view()->isVisible());
         EXPECT_FALSE(v.Combo1[1]->view()->isVisible());
         EXPECT_TRUE(v.CommandClose->isEnabled());
@@ -240,6 +256,53 @@ TEST(RadioInfoView, NothingCanBeChangedOrWrittenBack) {
         EXPECT_FALSE(v.isVisible());
         EXPECT_TRUE(info == before);
     }
+}
+
+// A full note of 96 bytes (48 characters in Chinese) is shown whole, with no
+// scroll bar; a note of 48 short lines, more than the box grows to, scrolls
+// to its last line.
+TEST(RadioInfoView, TheWholeNoteCanBeRead) {
+    const struct {
+        Language lang;
+        CodePage page;
+        const char* note;
+    } fullNotes[] = {
+        {Language::English, CodePage::Windows1252,
+         "Replaced the PTT switch and battery contacts, retuned the receiver, checked TX power: all good!!"},
+        {Language::Chinese, CodePage::GB18030,
+         "更换发射按键与电池触点，重新调整接收机并检查发射功率，清洁外壳与键盘，更新固件后全部功能测试正常"},
+    };
+    for (const auto& c : fullNotes) {
+        RadioInfoRec info = FullRecord();
+        const std::string bytes = FromUtf8(c.note, c.page);
+        ASSERT_EQ(bytes.size(), 96u);
+        info.MaintainNote = bytes;
+        RadioInfoView v(c.lang, info, c.page);
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        EXPECT_EQ(v.noteBox->toPlainText(), QString::fromUtf8(c.note));
+        EXPECT_FALSE(v.noteBox->verticalScrollBar()->isVisible()) << c.note;
+        EXPECT_EQ(v.noteBox->verticalScrollBar()->maximum(), 0) << c.note;
+    }
+
+    RadioInfoRec info = FullRecord();
+    std::string lines;
+    for (int i = 0; i < 48; ++i) lines += std::string(1, static_cast<char>('a' + i % 26)) + "\n";
+    info.MaintainNote = lines;
+    RadioInfoView v(Language::English, info, CodePage::Windows1252);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    // The box grows to eight rows at most.
+    EXPECT_LE(v.noteBox->height(), 8 * v.noteBox->fontMetrics().lineSpacing() + Twips(180));
+    QScrollBar* bar = v.noteBox->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_GE(v.noteBox->height(), 3 * v.noteBox->fontMetrics().lineSpacing());
+    v.noteBox->setFocus();
+    for (int i = 0; i < 10; ++i) QTest::keyClick(v.noteBox, Qt::Key_PageDown);
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(v.noteBox->toPlainText().toStdString(), lines);
 }
 
 TEST(RadioInfoView, ShownModallyAndClosedByItsButton) {

@@ -103,6 +103,7 @@ TEST(LangText, SectionByNumber) {
 }
 
 TEST(LangText, ReadsTheCurrentLanguageFile) {
+    constexpr CodePage gb = CodePage::GB18030, w1252 = CodePage::Windows1252;
     TempFolder dir;
     const std::string longText(300, 'x');
     std::string chineseLong;
@@ -118,28 +119,47 @@ TEST(LangText, ReadsTheCurrentLanguageFile) {
         {8999, "other"}, {9000, "msg first"}, {9999, "msg last"}, {10000, "batch"},
         {29999, "batch last"}, {30000, "others"}, {29001, ""}, {12345, ""},
     };
-    for (const auto& [n, text] : cases) EXPECT_EQ(GetLangText(folders, "english.ini", n), text) << n;
-    EXPECT_EQ(GetLangText(folders, "english.ini", 31000), std::string(254, 'x'));
-    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
+    for (CodePage page : {w1252, gb}) {
+        for (const auto& [n, text] : cases) EXPECT_EQ(GetLangText(folders, "english.ini", n, page), text) << n;
+        EXPECT_EQ(GetLangText(folders, "english.ini", 31000, page), std::string(254, 'x'));
+    }
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000, gb), "信道批量编辑");
     // Cut to whole characters within 254 bytes of the Chinese code page:
     // 127 Chinese characters, or a letter and 126 of them (253 bytes).
-    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29001), chineseLong.substr(0, 127 * 3));
-    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29002), "a" + chineseLong.substr(0, 126 * 3));
-    EXPECT_EQ(GetLangText(folders, "missing.ini", 29000), "");
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29001, gb), chineseLong.substr(0, 127 * 3));
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29002, gb), "a" + chineseLong.substr(0, 126 * 3));
+    EXPECT_EQ(GetLangText(folders, "missing.ini", 29000, gb), "");
 
     // An older file in the Chinese code page.
     dir.write("prog/language/chinese.ini",
-              "[CHBatch]\r\n29000=" + FromUtf8("信道批量编辑", CodePage::GB18030) + "\r\n");
-    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
+              "[CHBatch]\r\n29000=" + FromUtf8("信道批量编辑", gb) + "\r\n");
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000, gb), "信道批量编辑");
+}
+
+// The buffer holds 254 bytes of the system's code page: in an English start
+// a character such as "é" takes one byte, in a Chinese start two.
+TEST(LangText, CutsToTheBytesOfTheRunsCodePage) {
+    TempFolder dir;
+    std::string accented200, accented300;
+    for (int i = 0; i < 200; ++i) accented200 += "é";
+    accented300 = accented200 + accented200.substr(0, 100 * 2);
+    dir.write("prog/language/english.ini", "[CHBatch]\r\n29000=" + accented200 + "\r\n29001=" + accented300 + "\r\n");
+    const Folders folders(dir / "prog", dir / "settings");
+    EXPECT_EQ(GetLangText(folders, "english.ini", 29000, CodePage::Windows1252), accented200);
+    EXPECT_EQ(GetLangText(folders, "english.ini", 29001, CodePage::Windows1252), accented300.substr(0, 254 * 2));
+    EXPECT_EQ(GetLangText(folders, "english.ini", 29000, CodePage::GB18030), accented200.substr(0, 127 * 2));
+    EXPECT_EQ(LangTexts(folders, "english.ini", CodePage::Windows1252).text(29000), accented200);
+    EXPECT_EQ(LangTexts(folders, "english.ini", CodePage::GB18030).text(29000), accented200.substr(0, 127 * 2));
 }
 
 TEST(LangText, ShippedFilesHoldTheBatchEditorTexts) {
     const Folders folders(test::ShareDir(), "");
-    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000), "信道批量编辑");
-    EXPECT_EQ(GetLangText(folders, "english.ini", 29000), "Batch Channel Edit");
+    EXPECT_EQ(GetLangText(folders, "chinese.ini", 29000, CodePage::GB18030), "信道批量编辑");
+    for (CodePage page : {CodePage::Windows1252, CodePage::GB18030})
+        EXPECT_EQ(GetLangText(folders, "english.ini", 29000, page), "Batch Channel Edit");
     for (int32_t n : {15030, 15040, 15042, 15044, 15046, 29005, 29007, 29008, 29099}) {
-        EXPECT_NE(GetLangText(folders, "english.ini", n), "") << n;
-        EXPECT_NE(GetLangText(folders, "chinese.ini", n), "") << n;
+        EXPECT_NE(GetLangText(folders, "english.ini", n, CodePage::Windows1252), "") << n;
+        EXPECT_NE(GetLangText(folders, "chinese.ini", n, CodePage::GB18030), "") << n;
     }
 }
 
@@ -153,7 +173,7 @@ TEST(LangText, TextsAreReadAgainOnlyWhenTheFileChanged) {
     const std::string content = "[CHBatch]\r\n29000=  Batch Channel Edit\r\n";
     dir.write("prog/language/english.ini", content);
     const Folders folders(dir / "prog", dir / "settings");
-    LangTexts texts(folders, "english.ini");
+    LangTexts texts(folders, "english.ini", CodePage::Windows1252);
     EXPECT_EQ(texts.path(), file);
     EXPECT_EQ(texts.fileName(), "english.ini");
 
@@ -192,7 +212,7 @@ TEST(LangText, TextsAreReadAgainOnlyWhenTheFileChanged) {
     dir.write("prog/language/english.ini", content + std::string(kSmallFileMax, ';'));
     EXPECT_FALSE(texts.found());
     EXPECT_EQ(texts.text(29000), "");
-    EXPECT_EQ(GetLangText(folders, "english.ini", 29000), "");
+    EXPECT_EQ(GetLangText(folders, "english.ini", 29000, CodePage::Windows1252), "");
 }
 
 }  // namespace

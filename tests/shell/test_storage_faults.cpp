@@ -179,7 +179,7 @@ TEST(StorageFaults, ANamedPipeInAnyFilesPlaceBlocksNothing) {
          [](ProgramRun& r) { r.messages({"Read dec.TBL File Error!"}); }},
         {"shipped language file", [](const Disk& d) { return d.P("language/english.ini"); },
          [](ProgramRun& r) {
-             r.check(GetLangText(r.disk.folders, "english.ini", 10000).empty(), "empty text");
+             r.check(GetLangText(r.disk.folders, "english.ini", 10000, CodePage::Windows1252).empty(), "empty text");
              r.messages({});
          }},
         {"shipped default data file", [](const Disk& d) { return d.P("Init/RN572_4.dat"); },
@@ -292,7 +292,7 @@ TEST(StorageFaults, SmallFilesOverTheLimitTakeTheirFailurePath) {
          [](ProgramRun& r) { r.messages({"Read dec.TBL File Error!"}); }, true},
         {"language file", "@language/english.ini", "[CHBatch]\r\n10000=Batch\r\n" + over,
          [](ProgramRun& r) {
-             r.check(GetLangText(r.disk.folders, "english.ini", 10000).empty(), "empty text");
+             r.check(GetLangText(r.disk.folders, "english.ini", 10000, CodePage::Windows1252).empty(), "empty text");
              r.messages({});
          },
          true},

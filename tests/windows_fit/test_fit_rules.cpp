@@ -158,5 +158,38 @@ TEST_F(FitRules, AWholeTableShowsEveryRowInsideItsTabPage) {
     EXPECT_TRUE(window.rect().contains(tabs->geometry()));
 }
 
+TEST_F(FitRules, AWrappingHeaderTakesItsSecondLineBeforeAColumnGrows) {
+    QWidget window;
+    window.resize(400, 200);
+    auto* table = new QTableWidget(3, 3, &window);
+    table->setGeometry(0, 0, 380, 150);
+    table->setHorizontalHeaderLabels({"Channel Spacing", "A caption of four words", "Unbreakablelongcaptionword"});
+    table->horizontalHeader()->setFixedHeight(10);
+    QFont bold = table->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int twoWords = std::max(fm.horizontalAdvance("Channel"), fm.horizontalAdvance("Spacing"));
+    for (int c = 0; c < 3; ++c) table->setColumnWidth(c, twoWords + 10);
+    WrapHeader(table, 2);
+
+    FitToText(&window);
+
+    QHeaderView* header = table->horizontalHeader();
+    // Two lines hold "Channel Spacing": its column keeps its width.
+    EXPECT_EQ(header->sectionSize(0), twoWords + 10);
+    EXPECT_LT(header->sectionSize(0), header->sectionSizeHint(0));
+    // Four words on two lines: the column grows to the wider line, not to
+    // the caption's one-line width.
+    const int halves = std::min(fm.horizontalAdvance("A caption of"), fm.horizontalAdvance("caption of four"));
+    EXPECT_GT(header->sectionSize(1), twoWords + 10);
+    EXPECT_GE(header->sectionSize(1), halves);
+    EXPECT_LT(header->sectionSize(1), header->sectionSizeHint(1));
+    // One word that no line break helps: its whole width.
+    EXPECT_GE(header->sectionSize(2), fm.horizontalAdvance("Unbreakablelongcaptionword"));
+    // The header row is high enough for two lines.
+    EXPECT_GE(header->height(), 2 * fm.lineSpacing());
+    EXPECT_EQ(header->minimumHeight(), header->maximumHeight());
+}
+
 }  // namespace
 }  // namespace tmk

@@ -13,6 +13,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -40,7 +44,9 @@
 #include "comm/ui/progress_window.h"
 #include "settings/ui/radio_info_view.h"
 #include "comm/ui/test_data_window.h"
+#include "data/band_table.h"
 #include "platform/folders.h"
+#include "platform/twips.h"
 #include "platform/qt/program_fonts.h"
 #include "settings/ui/dtmf_window.h"
 #include "settings/ui/emb_msg_window.h"
@@ -52,7 +58,12 @@
 #include "setuptool_ui/setuptool_harness.h"
 #include "shell/app_state.h"
 #include "lang/lang_file.h"
+#include "shell/document_store.h"
+#include "shell/main_view.h"
+#include "shell/startup.h"
 #include "shell/ui/about_dialog.h"
+#include "shell/ui/main_window.h"
+#include "shell/shell_fakes.h"
 #include "shell/ui/language_dialog.h"
 #include "shell/ui/model_info_dialog.h"
 #include "support/scripted_prompter.h"
@@ -72,6 +83,33 @@ bool IsContainer(const QWidget* w) {
 
 QString NameOf(const QWidget* w) {
     return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+// The room a header gives a section's caption: the section less the
+// header's margins.
+QRect HeaderLabelRoom(const QHeaderView* header, int section) {
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+    option.text = header->model()->headerData(section, header->orientation()).toString();
+    return header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+}
+
+int HeaderFlags(const QHeaderView* header, int section) {
+    const QVariant alignment = header->model()->headerData(section, header->orientation(), Qt::TextAlignmentRole);
+    return alignment.isValid() ? alignment.toInt() : static_cast<int>(header->defaultAlignment());
+}
+
+bool Wraps(const QHeaderView* header, int section) { return HeaderFlags(header, section) & Qt::TextWordWrap; }
+
+// The caption as a wrapping header lays it out in that room: in bold (as the
+// caption of the current column shows), on as many lines as it needs.
+QRect HeaderCaptionLaidOut(const QHeaderView* header, int section, const QRect& room) {
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int flags = HeaderFlags(header, section);
+    return QFontMetrics(bold).boundingRect(QRect(0, 0, room.width(), 10000), flags,
+                                           header->model()->headerData(section, header->orientation()).toString());
 }
 
 // Looks at one shown window and lists what a user would find cut.
@@ -212,12 +250,25 @@ private:
         if (header->isVisible()) {
             if (header->height() < header->sizeHint().height())
                 report(table, Size({0, header->sizeHint().height()}, {0, header->height()}) + " for its header");
-            for (int c = 0; c < header->count(); ++c)
-                if (!header->isSectionHidden(c) && header->sectionSize(c) < header->sectionSizeHint(c))
-                    report(table, QString("header section %1 \"%2\" %3")
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c)) continue;
+                const QString caption = table->model()->headerData(c, Qt::Horizontal).toString();
+                if (!Wraps(header, c)) {
+                    if (header->sectionSize(c) < header->sectionSizeHint(c))
+                        report(table, QString("header section %1 \"%2\" %3")
+                                          .arg(c)
+                                          .arg(caption)
+                                          .arg(Size({header->sectionSizeHint(c), 0}, {header->sectionSize(c), 0})));
+                    continue;
+                }
+                const QRect room = HeaderLabelRoom(header, c);
+                const QRect laid = HeaderCaptionLaidOut(header, c, room);
+                if (laid.width() > room.width() || laid.height() > room.height())
+                    report(table, QString("header section %1 \"%2\" on its lines %3")
                                       .arg(c)
-                                      .arg(table->model()->headerData(c, Qt::Horizontal).toString())
-                                      .arg(Size({header->sectionSizeHint(c), 0}, {header->sectionSize(c), 0})));
+                                      .arg(caption)
+                                      .arg(Size(laid.size(), room.size())));
+            }
         }
         if (!kWholeTables.count({window_->objectName(), table->objectName()})) return;
         if (table->verticalScrollBar()->isVisible() || table->horizontalScrollBar()->isVisible())
@@ -308,7 +359,7 @@ std::vector<WindowCase> TMK27PWindows() {
                              DefaultBatchFun(rig.fun);
                              BatchWindow::Services services;
                              const std::string file = lang == Language::Chinese ? "chinese.ini" : "english.ini";
-                             services.langText = [&rig, file](int id) { return GetLangText(rig.folders, file, id); };
+                             services.langText = [&rig, file, lang](int id) { return GetLangText(rig.folders, file, id, PageOf(lang)); };
                              return With(doc, new BatchWindow(*doc, lang, rig.fun, rig.prompter, services));
                          }});
     }
@@ -329,6 +380,13 @@ std::vector<WindowCase> TMK27PWindows() {
                          return With(doc, new DtmfWindow(ChannelContext{*doc, rig.prompter, lang, nullptr}));
                      }});
     cases.push_back({"radio information", [](Rig& rig, Language lang) {
+                         // A full maintenance note: 96 bytes, 48 characters in Chinese.
+                         const char* note =
+                             lang == Language::Chinese
+                                 ? "更换发射按键与电池触点，重新调整接收机并检查发射功率，清洁外壳与键盘，更新固件后全部功能测试正常"
+                                 : "Replaced the PTT switch and battery contacts, retuned the receiver, checked TX power: all good!!";
+                         rig.info.MaintainNote = FromUtf8(note, PageOf(lang));
+                         EXPECT_EQ(TrimNullStr(rig.info.MaintainNote).size(), 96u);
                          return Alone(new RadioInfoView(lang, rig.info, PageOf(lang)));
                      }});
     cases.push_back({"port", [](Rig& rig, Language lang) {
@@ -441,7 +499,7 @@ TEST_P(WindowsFit, TheBatchEditorsItemPanelShowsAllItsText) {
     DefaultBatchFun(rig.fun);
     BatchWindow::Services services;
     const std::string file = lang == Language::Chinese ? "chinese.ini" : "english.ini";
-    services.langText = [&rig, file](int id) { return GetLangText(rig.folders, file, id); };
+    services.langText = [&rig, file, lang](int id) { return GetLangText(rig.folders, file, id, PageOf(lang)); };
     BatchWindow window(doc, lang, rig.fun, rig.prompter, services);
     window.show();
     QApplication::processEvents();
@@ -470,6 +528,71 @@ TEST_P(WindowsFit, TheSetupToolsWindowsShowAllTheirText) {
         found.clear();
         ShowAndInspect(&protect, found);
         EXPECT_TRUE(found.empty()) << "protect dialog:\n" << Listed(found);
+    }
+}
+
+// The program as it starts (the start band, or a radio of the 400 band read
+// into it, whose grid shows the PTT ID column too), in TX and in offset
+// mode: at the main window's start place the channel grid shows every
+// header caption whole, and the grid with its scroll bar and the window's
+// buttons lie inside the main window's work area.
+TEST_P(WindowsFit, TheChannelGridFitsTheMainWindowAtItsStartPlace) {
+    const Language lang = GetParam().lang;
+    for (const char* band : {"", test::k400.text}) {
+        for (bool offset : {false, true}) {
+            SCOPED_TRACE(std::string(*band ? band : "start band") + (offset ? " (offset)" : " (TX)"));
+            Rig rig;
+            test::FakeFileDialogs dialogs;
+            test::MemorySettingsStore store;
+            ProgramDocumentStore documents(rig.folders);
+            StartupEnv env{rig.folders, rig.prompter, lang == Language::Chinese, [](int) { return true; },
+                           [] { return 1; }};
+            StartBeforeMainWindow(rig.state, env, documents);
+            rig.state.setLanguage(lang);
+            rig.state.gHabit.UseOffsetTx = offset ? -1 : 0;
+            if (*band) {
+                rig.state.doc.gBandStr = band;
+                GetBandLimit(rig.state.doc);
+            }
+            MainWindow main(rig.state, rig.prompter, dialogs, store, documents);
+            main.registerChildForm(kFrmCommChInfo, [&rig](MainWindow& m) -> QWidget* {
+                ChannelGridWindow::Hooks hooks;
+                hooks.onLoad = [&m] { m.LoadTree(); };
+                return new ChannelGridWindow(rig.state.doc, rig.state.gLanguage, rig.state.gHabit.UseOffsetTx != 0,
+                                             rig.prompter, hooks);
+            });
+            main.load();
+            // The start place, on a screen that holds it.
+            const Placement start;
+            main.setGeometry(Twips(start.left), Twips(start.top), Twips(start.width), Twips(start.height));
+            main.show();
+            main.mdiArea()->cascadeSubWindows();
+            QApplication::processEvents();
+
+            auto* grid = dynamic_cast<ChannelGridWindow*>(main.findChildForm(kFrmCommChInfo));
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(grid->gridRows(), *band ? 130 : 82);
+            std::vector<std::string> found;
+            Inspector(grid, found).inspectWindow();
+            EXPECT_TRUE(found.empty()) << Listed(found);
+
+            const QWidget* work = main.mdiArea()->viewport();
+            const QRect child = grid->parentWidget()->geometry();
+            EXPECT_TRUE(work->rect().contains(child))
+                << "child window " << child.x() << "," << child.y() << " " << child.width() << "x" << child.height()
+                << " in a work area of " << work->width() << "x" << work->height();
+            EXPECT_FALSE(main.mdiArea()->horizontalScrollBar()->isVisible());
+            // Inside the child window: the grid, its scroll bar and its last
+            // column without scrolling sideways, and both buttons.
+            const QRect shown = grid->rect();
+            for (const QWidget* w : {static_cast<QWidget*>(grid->grid()), static_cast<QWidget*>(grid->CommandClose),
+                                     static_cast<QWidget*>(grid->CommandCHInfoEdit)})
+                EXPECT_TRUE(shown.contains(w->geometry())) << NameOf(w).toStdString();
+            const QTableView* table = grid->grid();
+            EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+            EXPECT_LE(table->columnViewportPosition(11) + table->columnWidth(11), table->viewport()->width());
+            EXPECT_GE(grid->parentWidget()->width() , grid->width());
+        }
     }
 }
 

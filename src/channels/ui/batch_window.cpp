@@ -17,6 +17,7 @@
 
 #include "channels/channel_freq.h"
 #include "channels/tone_list.h"
+#include "data/band_rules.h"
 #include "platform/number_text.h"
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
@@ -329,10 +330,10 @@ void BatchWindow::InitShowList() {
     };
     fill(2, {15044, 15046});
     fill(4, {15030, 15037, 15038, 15039});
-    if (doc_.gBandStr == "245 - 246 MHz") {
-        fill(5, {15042});
-    } else {
+    if (BandHasWideSpacing(doc_.gBandStr)) {
         fill(5, {15042, 15040});
+    } else {
+        fill(5, {15042});
     }
     fill(6, {15030, 15031, 15032});
 }

@@ -19,7 +19,7 @@
 #include "channels/channel_editor.h"
 #include "channels/channel_freq.h"
 #include "channels/tone_list.h"
-#include "data/band_table.h"
+#include "data/band_rules.h"
 #include "data/fixed_text.h"
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
@@ -312,7 +312,7 @@ void ChannelEditWindow::showRecord(const CHInfoRec& rec, int number) {
     enable(Combo2[3], true);
     showItem(Combo2[3], rec.TxPower);
 
-    setListItems(Combo2[4], CaptionItems(gCapSpacing, l, doc_.gBandStr == kBandTexts[1] ? 1 : 2));
+    setListItems(Combo2[4], CaptionItems(gCapSpacing, l, BandHasWideSpacing(doc_.gBandStr) ? 2 : 1));
     enable(Combo2[4], !in476);
     showItem(Combo2[4], rec.Spacing);
 

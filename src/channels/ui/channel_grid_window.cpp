@@ -19,7 +19,7 @@
 #include "channels/channel_captions.h"
 #include "channels/channel_freq.h"
 #include "channels/tone_list.h"
-#include "data/band_table.h"
+#include "data/band_rules.h"
 #include "data/channel_lookup.h"
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
@@ -31,9 +31,9 @@ namespace tmk {
 namespace {
 
 constexpr int kColumns = 12;
-constexpr int kFullRows = 130;   // header, VFO and channels 1 to 128
-constexpr int kRows476 = 82;     // header, VFO (hidden) and channels 1 to 80
-constexpr int kMaxChannel476 = 80;
+constexpr int kFullRows = kMaxChannels + 2;  // header, VFO and channels 1 to 128
+// The header, the VFO and the channels the band lets the user have.
+int GridRows(std::string_view bandStr) { return BandLastChannel(bandStr) + 2; }
 
 // Item v of a value list: its first item when v is outside the list, "" for
 // an empty list.
@@ -82,8 +82,10 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
     MSFlexGrid1->setStyleSheet("QTableView::item { padding: 0px; }");
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(Twips(255));
     MSFlexGrid1->verticalHeader()->setMinimumSectionSize(0);
-    MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    MSFlexGrid1->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The header row is two lines high: a caption takes its second line
+    // before its column grows.
+    WrapHeader(MSFlexGrid1, 2);
 
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
@@ -187,7 +189,7 @@ QSize ChannelGridWindow::sizeHint() const {
     return QSize(std::max(Twips(useOffsetTx_ ? 11600 : 10800), gridWidth + spare), Twips(6000));
 }
 
-bool ChannelGridWindow::band476() const { return doc_.gBandStr == kBand476; }
+bool ChannelGridWindow::band476() const { return IsBand476(doc_); }
 
 void ChannelGridWindow::InitShowGrid() {
     MSFlexGrid1->setGeometry(0, Twips(120), Twips(useOffsetTx_ ? 11405 : 10605), Twips(4860));
@@ -215,7 +217,7 @@ void ChannelGridWindow::ChangShowByLanguage() {
     }
     MSFlexGrid1->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < kColumns; ++c)
-        MSFlexGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+        MSFlexGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
 
     // Column 0 and column 11 of rows 1 to 129, written once.
     for (int row = 1; row < kFullRows; ++row) {
@@ -234,7 +236,7 @@ void ChannelGridWindow::ChangShowByLanguage() {
     optSignalItems_ = CaptionItems(gCapOptSignal, l, 2);
     pttIdItems_ = CaptionItems(gCapPTTID, l);
     spacingItems_ = {gCapSpacing[0](l)};
-    if (doc_.gBandStr != kBandTexts[1]) spacingItems_.push_back(gCapSpacing[1](l));
+    if (BandHasWideSpacing(doc_.gBandStr)) spacingItems_.push_back(gCapSpacing[1](l));
     fillEditorLists();
 
     fitColumnsToTexts();
@@ -288,7 +290,7 @@ void ChannelGridWindow::clearRow(int row) {
 
 void ChannelGridWindow::SetGridData() {
     const bool in476 = band476();
-    rows_ = in476 ? kRows476 : kFullRows;
+    rows_ = GridRows(doc_.gBandStr);
     fixedRows_ = in476 ? 2 : 1;
     MSFlexGrid1->setRowCount(rows_ - 1);
     MSFlexGrid1->setRowHidden(0, in476);  // the VFO row is neither visible nor selectable there
@@ -303,11 +305,12 @@ bool ChannelGridWindow::ShowAllFredata() {
     // no row is skipped, and the failure is reported once afterwards.
     bool allShown = true;
     const bool in476 = band476();
+    const int last = BandLastChannel(doc_.gBandStr);
     if (!in476 && doc_.gRadioData.VFO.InUse != 0) allShown &= ShowChRow(doc_.gRadioData.VFO);
     const int count = ValidCHCount(doc_.gRadioData);
     for (int i = 0; i < count; ++i) {
         const CHInfoRec& ch = doc_.gRadioData.CH[i];
-        if (in476 && (ch.No < 1 || ch.No > kMaxChannel476)) continue;
+        if (in476 && (ch.No < 1 || ch.No > last)) continue;
         allShown &= ShowChRow(ch);
     }
     return allShown;

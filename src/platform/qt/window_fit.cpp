@@ -33,6 +33,7 @@ constexpr const char* kAllRows = "fitShowsAllRows";
 constexpr const char* kWraps = "fitWrapsCaption";
 constexpr const char* kWrapped = "fitWrappedCaption";
 constexpr const char* kCaption = "fitCaption";
+constexpr const char* kHeaderLines = "fitHeaderLines";
 
 // The room kept between a grown control and what it pushes along, at most.
 int KeptGap() { return Twips(60); }
@@ -78,6 +79,71 @@ void WrapButtonCaption(QAbstractButton* button) {
     button->setProperty(kWrapped, wrapped);
 }
 
+// How a header lays out a section's caption: its font (bold, as the header
+// shows the caption of the current column), the alignment it draws with,
+// and the lines it may take.
+struct HeaderCaption {
+    QString text;
+    QFont font;
+    int flags = 0;
+    int lines = 1;
+};
+
+HeaderCaption CaptionOf(const QHeaderView* header, int section) {
+    const QAbstractItemModel* model = header->model();
+    HeaderCaption caption;
+    caption.text = model ? model->headerData(section, header->orientation()).toString() : QString();
+    caption.font = header->font();
+    caption.font.setBold(true);
+    const QVariant alignment = model ? model->headerData(section, header->orientation(), Qt::TextAlignmentRole) : QVariant();
+    caption.flags = alignment.isValid() ? alignment.toInt() : static_cast<int>(header->defaultAlignment());
+    if (caption.flags & Qt::TextWordWrap) caption.lines = std::max(1, header->property(kHeaderLines).toInt());
+    return caption;
+}
+
+// The height of the given number of lines of the caption's font.
+int LinesHeight(const HeaderCaption& caption, int lines) {
+    QStringList rows;
+    for (int i = 0; i < lines; ++i) rows << "A";
+    return QFontMetrics(caption.font).boundingRect(QRect(0, 0, 10000, 10000), caption.flags, rows.join('\n')).height();
+}
+
+// The width a header section needs: its caption on one line, or, where the
+// header wraps its captions, on no more lines than the header holds.
+int SectionNeeds(const QHeaderView* header, int section) {
+    const int oneLine = header->sectionSizeHint(section);
+    const HeaderCaption caption = CaptionOf(header, section);
+    if (caption.lines <= 1 || caption.text.isEmpty()) return oneLine;
+    const QFontMetrics fm(caption.font);
+    const int textWidth = fm.size(0, caption.text).width();
+    const int height = LinesHeight(caption, caption.lines);
+    const auto fits = [&](int width) {
+        const QRect laid = fm.boundingRect(QRect(0, 0, width, 10000), caption.flags, caption.text);
+        return laid.width() <= width && laid.height() <= height;
+    };
+    // The narrowest width at which the caption takes no more lines.
+    int low = 0, high = textWidth;
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? high : low) = mid;
+    }
+    return oneLine - textWidth + high;
+}
+
+// A header that wraps its captions is high enough for all its lines.
+void FitHeaderHeight(QHeaderView* header) {
+    int need = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        const HeaderCaption caption = CaptionOf(header, c);
+        if (caption.lines <= 1) continue;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        need = std::max(need, LinesHeight(caption, caption.lines) + 2 * margin);
+    }
+    if (need <= header->minimumHeight()) return;
+    if (header->minimumHeight() == header->maximumHeight()) header->setFixedHeight(need);
+    else header->setMinimumHeight(need);
+}
+
 // The size a table needs to show every row and column without scroll bars.
 QSize WholeTableSize(QTableView* table) {
     QHeaderView* columns = table->horizontalHeader();
@@ -85,9 +151,10 @@ QSize WholeTableSize(QTableView* table) {
     const QFontMetrics fm(table->font());
     for (int r = 0; r < rows->count(); ++r)
         if (rows->sectionSize(r) < fm.height() + 2) rows->resizeSection(r, fm.height() + 2);
+    if (!columns->isHidden()) FitHeaderHeight(columns);
     for (int c = 0; c < columns->count(); ++c) {
         const int cells = static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c);
-        const int need = std::max(cells, columns->isHidden() ? 0 : columns->sectionSizeHint(c));
+        const int need = std::max(cells, columns->isHidden() ? 0 : SectionNeeds(columns, c));
         if (columns->sectionSize(c) < need) columns->resizeSection(c, need);
     }
     const int frame = 2 * table->frameWidth();
@@ -103,9 +170,10 @@ QSize WholeTableSize(QTableView* table) {
 int FitHeaderSections(QTableView* table) {
     QHeaderView* columns = table->horizontalHeader();
     if (columns->isHidden()) return 0;
+    FitHeaderHeight(columns);
     int grown = 0;
     for (int c = 0; c < columns->count(); ++c) {
-        const int need = columns->sectionSizeHint(c);
+        const int need = SectionNeeds(columns, c);
         if (columns->isSectionHidden(c) || columns->sectionSize(c) >= need) continue;
         grown += need - columns->sectionSize(c);
         columns->resizeSection(c, need);
@@ -118,8 +186,11 @@ int FitHeaderSections(QTableView* table) {
 
 // A box of fixed text shows all of it: the text laid out at the box's width
 // as the box lays it out, plus the frame and the pixels the box keeps free
-// below the text before it offers a scroll bar.
-QSize TextBoxNeeds(const QWidget* box, const QString& text, const QTextDocument* shown, QTextOption::WrapMode wrap) {
+// below the text before it offers a scroll bar. The text is laid out as if
+// the box showed a scroll bar: one that a narrower layout once showed would
+// otherwise stay for the line it took away.
+QSize TextBoxNeeds(const QAbstractScrollArea* box, const QString& text, const QTextDocument* shown,
+                   QTextOption::WrapMode wrap) {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     QTextDocument doc;
     doc.setDefaultFont(box->font());
@@ -128,7 +199,7 @@ QSize TextBoxNeeds(const QWidget* box, const QString& text, const QTextDocument*
     option.setWrapMode(wrap);
     doc.setDefaultTextOption(option);
     doc.setPlainText(text);
-    doc.setTextWidth(box->width() - 2 * frame);
+    doc.setTextWidth(box->width() - 2 * frame - box->verticalScrollBar()->sizeHint().width());
     return {0, static_cast<int>(std::ceil(doc.size().height())) + 2 * frame + 2};
 }
 
@@ -354,7 +425,18 @@ void FitToText(QWidget* window) {
     }
 }
 
+int WholeTextHeight(const QPlainTextEdit* box) {
+    return TextBoxNeeds(box, box->toPlainText(), box->document(), box->wordWrapMode()).height();
+}
+
 void ShowAllRows(QTableView* table) { table->setProperty(kAllRows, true); }
+
+void WrapHeader(QTableView* table, int lines) {
+    QHeaderView* header = table->horizontalHeader();
+    header->setProperty(kHeaderLines, lines);
+    header->setDefaultAlignment(Qt::Alignment::fromInt(header->defaultAlignment().toInt() | Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
+}
 
 void WrapCaption(QWidget* control) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setWordWrap(true);

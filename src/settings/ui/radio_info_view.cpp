@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "settings/radio_info_texts.h"
 #include "data/band_table.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "widgets/widget_helpers.h"
 
@@ -43,6 +46,10 @@ struct Row {
 };
 constexpr Row kRows[] = {{-1, 0}, {0, 6}, {9, 7}, {1, -1}, {2, -2}, {3, 1}, {4, 2}, {5, 3}, {8, 5}};
 constexpr Row kDealerRows[] = {{10, 8}, {11, 9}, {12, 10}, {13, 11}};
+
+// The maintenance note's box: three rows, growing to at most eight.
+constexpr int kNoteRows = 3;
+constexpr int kNoteMostRows = 8;
 
 }  // namespace
 
@@ -91,10 +98,20 @@ RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePa
     noteLabels->addWidget(makeLabel(7, this), 0, Qt::AlignRight);
     noteLabels->addStretch();
     grid->addLayout(noteLabels, r, 0);
+    // The note is shown like the disabled boxes and can be neither changed
+    // nor selected, but it stays enabled so that a note longer than the box
+    // can grow to still scrolls.
     noteBox = new QPlainTextEdit(this);
     noteBox->setObjectName("Text1_4");
-    noteBox->setEnabled(false);
-    noteBox->setFixedHeight(noteBox->fontMetrics().lineSpacing() * 3 + Twips(180));
+    noteBox->setReadOnly(true);
+    noteBox->setTextInteractionFlags(Qt::NoTextInteraction);
+    noteBox->setContextMenuPolicy(Qt::NoContextMenu);
+    QPalette noteColours = noteBox->palette();
+    for (auto role : {QPalette::Text, QPalette::Base, QPalette::Window})
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            noteColours.setColor(group, role, noteColours.color(QPalette::Disabled, role));
+    noteBox->setPalette(noteColours);
+    noteBox->setFixedHeight(NoteRows(kNoteRows));
     grid->addWidget(noteBox, r, 1);
 
     auto* frame = new QGroupBox(kCapDealerFrame, this);
@@ -147,6 +164,20 @@ void RadioInfoView::ShowByData() {
     Combo1[0]->addItem(text(t.model));
     Combo1[0]->setCurrentIndex(0);
     Combo1[1]->setCurrentIndex(Combo1[1]->findText(QString::fromStdString(t.band)));
+    ShowWholeNote();
+}
+
+int RadioInfoView::NoteRows(int rows) const { return noteBox->fontMetrics().lineSpacing() * rows + Twips(180); }
+
+void RadioInfoView::ShowWholeNote() {
+    // The box is three rows high, or as high as the whole note needs at the
+    // width the window gives it. A note of text takes fewer rows than the
+    // most the box grows to; one of many short lines scrolls beyond them.
+    noteBox->setFixedHeight(NoteRows(kNoteRows));
+    adjustSize();
+    layout()->setGeometry(rect());  // the box's width, also before the window shows
+    noteBox->setFixedHeight(std::clamp(WholeTextHeight(noteBox), NoteRows(kNoteRows), NoteRows(kNoteMostRows)));
+    adjustSize();
 }
 
 }  // namespace tmk

@@ -1,6 +1,7 @@
 #pragma once
 // FrmEMG: the machine and dealer information of the radio just read, display
-// only. Every value sits in a disabled control; nothing is written back.
+// only. Every value sits in a disabled control, the maintenance note in a box
+// that looks and behaves alike but scrolls; nothing is written back.
 #include <QDialog>
 #include <array>
 
@@ -33,6 +34,11 @@ public:
     QPushButton* CommandClose = nullptr;
 
 private:
+    // The height of the given number of text rows in the note box.
+    int NoteRows(int rows) const;
+    // Grows the note box to show the whole note.
+    void ShowWholeNote();
+
     Language language_;
     const RadioInfoRec& info_;
     CodePage codePage_;

@@ -29,7 +29,9 @@ ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter
                           [this] { return langTexts().found() ? std::string() : langTexts().path(); }}) {}
 
 LangTexts& ProgramRadio::langTexts() {
-    if (!langTexts_ || langTexts_->fileName() != state_.gLanguageFile) langTexts_.emplace(folders_, state_.gLanguageFile);
+    if (!langTexts_ || langTexts_->fileName() != state_.gLanguageFile)
+        langTexts_.emplace(folders_, state_.gLanguageFile,
+                           state_.gStartLanguage == Language::Chinese ? CodePage::GB18030 : CodePage::Windows1252);
     return *langTexts_;
 }
 
