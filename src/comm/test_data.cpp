@@ -22,8 +22,15 @@ void InitTestMode(Document& doc, const std::filesystem::path& markerFile, std::s
 }
 
 std::optional<std::string> CompanionTedPath(const std::string& dataPath) {
-    if (dataPath.size() <= 3) return std::nullopt;
-    return dataPath.substr(0, dataPath.size() - 4) + ".ted";
+    // Only the file's own name counts: a dot in a folder's name is no suffix,
+    // nor is the dot that starts a hidden file's name.
+    const std::size_t slash = dataPath.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string_view name = std::string_view(dataPath).substr(nameStart);
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    const std::size_t dot = name.rfind('.');
+    const std::size_t keep = dot == std::string_view::npos || dot == 0 ? dataPath.size() : nameStart + dot;
+    return dataPath.substr(0, keep) + ".ted";
 }
 
 bool LoadTedFile(const std::filesystem::path& path, TestDataBlock& buffer) {

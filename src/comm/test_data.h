@@ -21,8 +21,10 @@ inline constexpr std::string_view kDefaultTestModeMarker = "TMK27P_FACTORY_TEST_
 void InitTestMode(Document& doc, const std::filesystem::path& markerFile,
                   std::string_view marker = kDefaultTestModeMarker);
 
-// The *.ted file of a data file: its last 4 characters replaced by ".ted";
-// none for a path of 3 characters or fewer.
+// The *.ted file of a data file, in the data file's folder: the suffix of
+// the file's name (from its last dot) replaced by ".ted", or ".ted" added to
+// a name without one; none for a path that names no file (empty, or ending
+// in "/", "." or "..").
 std::optional<std::string> CompanionTedPath(const std::string& dataPath);
 
 // Reads the first 16 bytes of a *.ted file into the buffer (a short file

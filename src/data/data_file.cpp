@@ -78,22 +78,22 @@ bool SaveDataFile(DataFileEnv& env) {
     const RadioDataRec savedBefore = doc.gRadioDataFile;
     const TestDataBlock testBefore = doc.gTestDataFile;
     DataToFileBuf(doc);
-    if (!WriteRecord(doc.gFileName, EncodeDataFile(doc.gRadioDataFile), RecordOf::Document)) {
+    // In factory mode the document is saved only when its test data is saved
+    // with it; a companion that cannot be written fails the whole save.
+    const bool ok = WriteRecord(doc.gFileName, EncodeDataFile(doc.gRadioDataFile), RecordOf::Document) &&
+                    (!doc.gTestMode || !env.testData ||
+                     env.testData->SaveTestDataFile(doc.gFileName, doc.gTestDataFile));
+    if (!ok) {
+        // The saved copy is what it was, so the document stays modified; its
+        // untitled flag and the caption stay too.
         doc.gRadioDataFile = savedBefore;
         doc.gTestDataFile = testBefore;
         Tell(env, msg::gMsgFileErr);
         return false;
     }
-    bool ok = true;
-    if (doc.gTestMode && env.testData && !env.testData->SaveTestDataFile(doc.gFileName, doc.gTestDataFile)) {
-        // The record is saved; the test data is not, so it still counts as modified.
-        doc.gTestDataFile = testBefore;
-        ok = false;
-    }
     doc.gIsNewFile = false;
     if (env.windows) env.windows->SetCaption();
-    if (!ok) Tell(env, msg::gMsgFileErr);
-    return ok;
+    return true;
 }
 
 namespace {

@@ -54,11 +54,14 @@ void FileBufToData(Document& doc);
 // nothing of the document changes, not even its file name.
 bool OpenDataFile(DataFileEnv& env, const std::string& path);
 
-// Saves the working copy to gFileName; a longer old file keeps its bytes
-// after the record. The file's own permission decides: a file the user may
-// not write is never replaced. On failure (also midway: disk full, file-size
-// limit) the old file stays as it was, "file error." is shown and the saved
-// copy keeps its former content, so the document stays modified.
+// Saves the working copy to gFileName (in factory test mode with its test
+// data in the companion file); a longer old file keeps its bytes after the
+// record. The file's own permission decides: a file the user may not write
+// is never replaced. On failure (also midway: disk full, file-size limit)
+// the old file stays as it was, "file error." is shown and the saved copy
+// keeps its former content, so the document stays modified; gIsNewFile and
+// the caption stay as they were. A companion file that cannot be written is
+// such a failure, though the data file itself was written.
 bool SaveDataFile(DataFileEnv& env);
 
 // Loads a per-band default file: both copies become its record, its model

@@ -15,10 +15,14 @@ namespace {
 
 int RefusedErrno(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
 
-bool WriteAllAt(int fd, const uint8_t* buf, std::size_t length, std::size_t& done) {
+// Moves all `length` bytes at offset `at` with pread or pwrite, counting
+// them in `done`; a call that moves nothing (a file that ends early) is an
+// error.
+template <typename Buffer, typename Io>
+bool MoveAllAt(Io io, int fd, Buffer* buf, std::size_t length, off_t at, std::size_t& done) {
     done = 0;
     while (done < length) {
-        const ssize_t n = ::pwrite(fd, buf + done, length - done, static_cast<off_t>(done));
+        const ssize_t n = io(fd, buf + done, length - done, at + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -32,9 +36,75 @@ bool WriteAllAt(int fd, const uint8_t* buf, std::size_t length, std::size_t& don
     return true;
 }
 
+bool WriteAllAt(int fd, const uint8_t* buf, std::size_t length, off_t at, std::size_t& done) {
+    return MoveAllAt(::pwrite, fd, buf, length, at, done);
+}
+
 bool WriteAll(int fd, const Bytes& content) {
     std::size_t done = 0;
-    return WriteAllAt(fd, content.data(), content.size(), done);
+    return WriteAllAt(fd, content.data(), content.size(), 0, done);
+}
+
+bool ReadAllAt(int fd, uint8_t* buf, std::size_t length, off_t at) {
+    std::size_t done = 0;
+    return MoveAllAt(::pread, fd, buf, length, at, done);
+}
+
+Bytes ReadRange(int fd, off_t from, off_t to, bool& ok) {
+    Bytes bytes(static_cast<std::size_t>(std::max<off_t>(to - from, 0)));
+    ok = ReadAllAt(fd, bytes.data(), bytes.size(), from);
+    return bytes;
+}
+
+// Copies the bytes [from, to) of one file to the same place in another, in
+// pieces: by the system where it can (without passing them through this
+// process), through a small buffer otherwise.
+bool CopyRange(int in, int out, off_t from, off_t to) {
+    off_t inAt = from, outAt = from;
+    while (inAt < to) {
+        const ssize_t n = ::copy_file_range(in, &inAt, out, &outAt, static_cast<std::size_t>(to - inAt), 0);
+        if (n > 0) continue;
+        if (n == 0) {
+            errno = EIO;  // the old file ended early
+            return false;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EBADF)
+            return false;
+        // Not between these two files: copy through the buffer.
+        uint8_t buf[65536];
+        while (inAt < to) {
+            const std::size_t piece = static_cast<std::size_t>(std::min<off_t>(to - inAt, sizeof buf));
+            std::size_t written = 0;
+            if (!ReadAllAt(in, buf, piece, inAt) || !WriteAllAt(out, buf, piece, inAt, written)) return false;
+            inAt += static_cast<off_t>(piece);
+        }
+        return true;
+    }
+    return true;
+}
+
+// Copies the bytes [from, to) of the old file into the new one at the same
+// offsets, and makes the new file `to` bytes long. Only the parts that hold
+// data are copied, so a hole in the old file stays a hole in the new one.
+bool CopyTail(int in, int out, off_t from, off_t to) {
+    off_t at = from;
+    while (at < to) {
+        off_t data = ::lseek(in, at, SEEK_DATA);
+        off_t hole = to;
+        if (data < 0) {
+            if (errno == ENXIO) break;   // nothing but a hole up to the end
+            if (errno != EINVAL) return false;
+            data = at;                   // a file system without holes: copy all
+        } else {
+            hole = std::min<off_t>(::lseek(in, data, SEEK_HOLE), to);
+            if (hole < 0) return false;
+        }
+        if (data >= to) break;
+        if (!CopyRange(in, out, data, hole)) return false;
+        at = hole;
+    }
+    return ::ftruncate(out, to) == 0;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -67,10 +137,13 @@ bool CreateFile(const std::string& path, const Bytes& content) {
 enum class Replaced { Done, NotPossible, Failed };
 
 // Replaces the file by a temporary file and rename, when that keeps its
-// owner, group and mode. NotPossible leaves everything as it was, so the
-// caller can still write in place; Failed means the content could not be
-// written (disk full, size limit) and nothing else should be tried.
-Replaced ReplaceByRename(const std::string& path, const struct stat& old, const Bytes& content) {
+// owner, group and mode. The temporary file gets the content and, up to
+// `length`, the old file's bytes after it. NotPossible leaves everything as
+// it was, so the caller can still write in place; Failed means the content
+// could not be written (disk full, size limit) and nothing else should be
+// tried.
+Replaced ReplaceByRename(const std::string& path, int oldFd, const struct stat& old, const Bytes& content,
+                         off_t length) {
     std::string temp = FolderOf(path) + "/.tmkXXXXXX";
     FileHandle fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (!fd) return Replaced::NotPossible;
@@ -85,7 +158,9 @@ Replaced ReplaceByRename(const std::string& path, const struct stat& old, const 
         ::fchown(fd.fd(), old.st_uid, old.st_gid) != 0)
         return discard(Replaced::NotPossible);
     if (::fchmod(fd.fd(), old.st_mode & 07777) != 0) return discard(Replaced::NotPossible);
-    if (!WriteAll(fd.fd(), content) || ::fsync(fd.fd()) != 0 || !fd.close())
+    const off_t contentEnd = static_cast<off_t>(content.size());
+    if (!WriteAll(fd.fd(), content) || (length > contentEnd && !CopyTail(oldFd, fd.fd(), contentEnd, length)) ||
+        ::fsync(fd.fd()) != 0 || !fd.close())
         return discard(Replaced::Failed);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -94,21 +169,31 @@ Replaced ReplaceByRename(const std::string& path, const struct stat& old, const 
     return Replaced::Done;
 }
 
-// Writes the content over the open file; when that fails midway the bytes
-// already overwritten get their old values back and the old length returns.
-bool WriteInPlace(int fd, const Bytes& old, const Bytes& content) {
+// Writes the content over the start of the open file, which then ends at
+// `length`: the old length where the old file keeps its tail, else the
+// content's. Only the bytes the content covers and, when the file is cut,
+// the bytes cut off are kept for the way back: when the write fails midway,
+// they get their old values back and the old length returns.
+bool WriteInPlace(int fd, off_t oldLength, const Bytes& content, off_t length) {
+    const off_t contentEnd = static_cast<off_t>(content.size());
+    bool ok = true;
+    const Bytes oldHead = ReadRange(fd, 0, std::min(oldLength, contentEnd), ok);
+    const bool cut = length < oldLength;
+    const Bytes oldCut = cut && ok ? ReadRange(fd, length, oldLength, ok) : Bytes();
+    if (!ok) return false;
     std::size_t done = 0;
-    bool ok = WriteAllAt(fd, content.data(), content.size(), done);
+    ok = WriteAllAt(fd, content.data(), content.size(), 0, done);
     bool shortened = false;
-    if (ok && content.size() < old.size()) ok = shortened = ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
+    if (ok && cut) ok = shortened = ::ftruncate(fd, length) == 0;
     if (ok) ok = ::fsync(fd) == 0;
     if (ok) return true;
     const int error = errno;
     // The bytes written so far lie where writing succeeded, so writing the
     // old ones there succeeds too; a file already shortened gets all of them.
     std::size_t restored = 0;
-    WriteAllAt(fd, old.data(), shortened ? old.size() : std::min(done, old.size()), restored);
-    if (::ftruncate(fd, static_cast<off_t>(old.size())) != 0) {
+    WriteAllAt(fd, oldHead.data(), shortened ? oldHead.size() : std::min(done, oldHead.size()), 0, restored);
+    if (shortened) WriteAllAt(fd, oldCut.data(), oldCut.size(), length, restored);
+    if (::ftruncate(fd, oldLength) != 0) {
         // the old bytes are back; only a longer tail may stay
     }
     ::fsync(fd);
@@ -191,19 +276,20 @@ bool SaveFile(const std::string& link, const Bytes& content, LongerFile longer) 
     FileHandle fd = OpenRegularFile(*path, OpenFor::ReadWrite);
     if (!fd) return errno == ENOENT && CreateFile(*path, content);
     struct stat st {};
-    Bytes old;
-    if (::fstat(fd.fd(), &st) != 0 || !ReadToEnd(fd.fd(), old)) return false;
-    Bytes full = content;
-    if (longer == LongerFile::KeepTail && old.size() > content.size())
-        full.insert(full.end(), old.begin() + static_cast<std::ptrdiff_t>(content.size()), old.end());
+    if (::fstat(fd.fd(), &st) != 0) return false;
+    // The old file is never read whole: a tail it keeps is copied piece by
+    // piece into a new file, or stays untouched where the file is written in
+    // place.
+    const off_t contentEnd = static_cast<off_t>(content.size());
+    const off_t length = longer == LongerFile::KeepTail ? std::max(st.st_size, contentEnd) : contentEnd;
     if (st.st_nlink == 1) {
-        switch (ReplaceByRename(*path, st, full)) {
+        switch (ReplaceByRename(*path, fd.fd(), st, content, length)) {
             case Replaced::Done: return true;
             case Replaced::Failed: return false;
             case Replaced::NotPossible: break;
         }
     }
-    return WriteInPlace(fd.fd(), old, full) && fd.close();
+    return WriteInPlace(fd.fd(), st.st_size, content, length) && fd.close();
 }
 
 }  // namespace tmk

@@ -17,7 +17,11 @@
 //   old bytes back;
 // - a write that fails for any reason (disk full, file-size limit, I/O
 //   error) is a failure: the old file is left byte for byte as it was and no
-//   temporary file stays behind. A file-size limit never stops the program.
+//   temporary file stays behind. A file-size limit never stops the program;
+// - an old file is never read whole: the tail that a longer file keeps is
+//   copied piece by piece into the temporary file, its holes staying holes,
+//   or is not touched at all where the file is written in place; there only
+//   the bytes the new content covers are kept for the way back.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,6 +87,9 @@ enum class LongerFile {
 // Writes `content` to the file (a link is followed, so the file it names is
 // written), under the rules above. A missing file is created (mode 0644
 // less the umask). False on any failure, with the old file unchanged.
+// Memory use is bounded by the content's size, except that a whole-content
+// write in place over a longer file keeps the part it cuts off until the
+// write is safe.
 bool SaveFile(const std::string& path, const Bytes& content, LongerFile longer);
 
 // A file-size limit makes a write fail instead of ending the program.

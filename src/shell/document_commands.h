@@ -48,18 +48,20 @@ public:
     bool SaveAs();
     // File > Exit: closes the main window, whose close asks CanClose first.
     void Exit();
-    // Before the program closes: the open editors commit, and modified data
-    // gets the question that Open asks. True when the program may close:
-    // the data was not modified, was saved, or the user answered No.
+    // Before the working data is replaced (Open, a read from the radio) or
+    // the program closes: the open editors commit, and modified data gets the
+    // question "File has been modify,save it now?". Yes saves (Save As for an
+    // untitled document). True when the command may go on: the data was not
+    // modified, was saved, or the user answered No; false after Cancel or a
+    // save that was cancelled or failed.
+    bool OfferSave();
+    // Before the program closes: the question above.
     bool CanClose() { return OfferSave(); }
 
     // The filter of the Open and Save As dialogs in the current language.
     FileFilter DataFileFilter() const;
 
 private:
-    // The save question before the document is replaced or the program
-    // closes. False when the user cancelled or the save did not succeed.
-    bool OfferSave();
     void OpenDocument();
     bool SaveDocument();
 

@@ -460,6 +460,67 @@ TEST(ChannelEditWindow, EmptyingTheVfoRxChangesNothing) {
     EXPECT_EQ(e.w->Text1->text(), "440.00000");
 }
 
+// A box commits what it shows when the focus leaves it, changed or not: a
+// frequency off the 250 Hz raster moves onto it. An untouched name keeps its
+// bytes (none is lost on the way through the screen's characters), and an
+// empty box that stands for a frequency which could not be shown commits
+// nothing, so a visit never deletes the channel.
+TEST(ChannelEditWindow, LeavingABoxCommitsWhatItShows) {
+    for (const bool offsetMode : {false, true}) {
+        Editor e(k400, offsetMode);
+        CHInfoRec& ch = *e.channel(1);
+        ch.RxFre = "440.00030";
+        ch.CHName = "A\x81";  // a byte Windows-1252 leaves unassigned
+        const FixedText<6> name = ch.CHName;
+        e.open(2);
+        ASSERT_EQ(e.w->Text1->text(), "440.00030");
+        e.w->Text1->setFocus();
+        e.w->Text2->setFocus();
+        EXPECT_EQ(e.channel(1)->RxFre.view(), "440.00025") << offsetMode;
+        EXPECT_EQ(e.w->Text1->text(), "440.00025");
+        e.w->Text4->setFocus();
+        e.w->Text1->setFocus();
+        EXPECT_EQ(e.channel(1)->CHName, name);
+        e.channel(1)->RxFre = "440.00030";
+        e.w->SetGridEditData(false);
+        e.w->commitPendingEdit();  // the RX box holds the focus
+        EXPECT_EQ(e.channel(1)->RxFre.view(), "440.00025");
+        EXPECT_TRUE(e.prompter.log.empty());
+    }
+    {
+        Editor e;
+        ChannelContext ctx{e.doc, e.prompter, Language::English, nullptr};
+        AddCh(ctx, 2, "441.00000");
+        e.channel(2)->RxFre = "44x.1";
+        e.open(3);
+        EXPECT_EQ(e.w->Text1->text(), "");
+        e.w->Text1->setFocus();
+        e.w->Text2->setFocus();
+        e.w->commitPendingEdit();
+        ASSERT_NE(e.channel(2), nullptr);
+        EXPECT_EQ(e.channel(2)->RxFre.view().substr(0, 5), "44x.1");
+    }
+}
+
+// A box or list left as it was filled while the record changed behind the
+// window (the document replaced without the window showing it) writes
+// nothing back.
+TEST(ChannelEditWindow, AnUntouchedControlNeverWritesAnOlderStateBack) {
+    Editor e;
+    e.open(2);
+    e.w->Text1->setFocus();
+    e.channel(1)->RxFre = "445.00000";
+    e.w->commitPendingEdit();
+    EXPECT_EQ(e.channel(1)->RxFre.view(), "445.00000");
+    e.w->Combo2[3]->setFocus();  // TX power, showing "High"
+    e.channel(1)->TxPower = 0;
+    e.w->Text2->setFocus();
+    EXPECT_EQ(e.channel(1)->TxPower, 0);
+    e.doc.gRadioData.CHCount = 0;
+    e.w->close();
+    EXPECT_EQ(e.doc.gRadioData.CHCount, 0);
+}
+
 TEST(ChannelEditWindow, ClosingCommitsTheTypedText) {
     Editor e;
     e.open(2);

@@ -349,6 +349,82 @@ TEST(ChannelGridEdit, PickingTheShownItemStoresIt) {
     EXPECT_EQ(g.w->openEditor(), nullptr);
 }
 
+// Leaving a cell concludes its edit with a commit whether the user changed
+// it or not, so the channel rules apply to what the cell shows; only a cell
+// that shows nothing commits nothing, so a visit never deletes a channel
+// whose frequency could not be shown.
+TEST(ChannelGridEdit, LeavingACellCommitsWhatItShows) {
+    {
+        // A wide channel of the 245 MHz band shows "12.5K(Narrow)": leaving
+        // the cell stores it.
+        GridEdit g(k245);
+        g.doc.gRadioData.CH[FindChIndex(g.doc.gRadioData, 1) - 1].Spacing = 1;
+        g.w->SetGridData();
+        g.click(2, 10);
+        EXPECT_EQ(g.channel(1)->Spacing, 1);  // placing the list commits nothing
+        g.click(2, 6);
+        EXPECT_EQ(g.channel(1)->Spacing, 0);
+        EXPECT_EQ(g.w->cellText(2, 10), "12.5K(Narrow)");
+    }
+    for (const bool offsetMode : {false, true}) {
+        // A frequency off the 250 Hz raster moves onto it, by a click
+        // elsewhere, by Enter or by the program's commit before a write.
+        GridEdit g(k400, offsetMode);
+        ChannelContext ctx{g.doc, g.prompter, Language::English, nullptr};
+        AddCh(ctx, 2, "441.00000");
+        g.doc.gRadioData.CH[0].RxFre = "440.00030";
+        g.doc.gRadioData.CH[1].RxFre = "441.00030";
+        g.w->SetGridData();
+        g.click(2, 1);
+        EXPECT_EQ(g.w->Text1->text(), "440.00030");
+        g.click(2, 6);
+        EXPECT_EQ(g.channel(1)->RxFre.view(), "440.00025") << offsetMode;
+        EXPECT_EQ(g.w->cellText(2, 1), "440.00025");
+        g.click(3, 1);
+        g.w->commitPendingEdit();
+        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00025") << offsetMode;
+        g.click(3, 1);
+        g.enter();
+        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00025");
+        EXPECT_TRUE(g.prompter.log.empty());
+    }
+    {
+        GridEdit g;
+        ChannelContext ctx{g.doc, g.prompter, Language::English, nullptr};
+        AddCh(ctx, 2, "441.00000");
+        g.doc.gRadioData.CH[1].RxFre = "44x.1";
+        g.w->SetGridData();
+        g.click(3, 1);
+        EXPECT_EQ(g.w->Text1->text(), "");
+        g.click(2, 6);
+        ASSERT_NE(g.channel(2), nullptr);
+        EXPECT_EQ(g.channel(2)->RxFre.view().substr(0, 5), "44x.1");
+    }
+}
+
+// An editor left as it was filled while the table changed behind the window
+// (the document replaced without the grid showing it) writes nothing back;
+// what the user typed into it is still committed.
+TEST(ChannelGridEdit, AnUntouchedEditorNeverWritesAnOlderStateBack) {
+    GridEdit g;
+    g.click(2, 1);  // channel 1's RX, untouched
+    g.doc.gRadioData.CH[0].RxFre = "445.00000";
+    g.w->commitPendingEdit();
+    EXPECT_EQ(g.channel(1)->RxFre.view(), "445.00000");
+
+    g.click(2, 6);  // its power list, untouched, and then no channel at all
+    g.doc.gRadioData.CHCount = 0;
+    g.w->commitPendingEdit();
+    EXPECT_EQ(g.doc.gRadioData.CHCount, 0);
+
+    g.click(3, 1);
+    g.type("441");
+    g.doc.gRadioData.CHCount = 1;
+    g.w->commitPendingEdit();
+    ASSERT_NE(g.channel(2), nullptr);
+    EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00000");
+}
+
 // Only the arrow keys move the grid's cursor, never into the channel-number
 // column; a letter does not search the rows, and Enter reopens the editor.
 TEST(ChannelGridEdit, OnlyTheArrowKeysMoveTheCursor) {
@@ -424,6 +500,20 @@ TEST(ChannelGridEdit, AnOpenEditorNeverOverwritesAChangeMadeElsewhere) {
     g.w->commitPendingEdit();
     EXPECT_EQ(g.channel(1)->RxFre.view(), "441.00000");
     EXPECT_EQ(g.channel(29), nullptr);
+
+    // Text typed for a cell that a change elsewhere left alone stays; a cell
+    // that the change rewrote shows the new value, typed text or not.
+    g.click(2, 1);
+    g.type("442");
+    g.doc.gRadioData.CH[0].TxPower = 1;
+    g.windows.reShowGrid(2);
+    EXPECT_EQ(g.w->Text1->text(), "442");
+    g.doc.gRadioData.CH[0].RxFre = "443.00000";
+    g.windows.reShowGrid(2);
+    EXPECT_EQ(g.w->Text1->text(), "443.00000");
+    g.w->commitPendingEdit();
+    EXPECT_EQ(g.channel(1)->RxFre.view(), "443.00000");
+    EXPECT_EQ(g.channel(1)->TxPower, 1);
 }
 
 }  // namespace

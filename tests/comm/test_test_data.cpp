@@ -59,11 +59,27 @@ TEST_F(TestDataFiles, MarkerFileSwitchesFactoryMode) {
     EXPECT_TRUE(doc.gTestMode);
 }
 
+// The companion replaces the file name's suffix, whatever its length, and
+// stays in the data file's folder; two data files never share one.
 TEST_F(TestDataFiles, CompanionPaths) {
-    EXPECT_EQ(CompanionTedPath("/x/radio.dat"), "/x/radio.ted");
-    EXPECT_EQ(CompanionTedPath("new.dat"), "new.ted");
-    EXPECT_EQ(CompanionTedPath("a.da"), ".ted");
-    EXPECT_EQ(CompanionTedPath("dat"), std::nullopt);
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"/x/radio.dat", "/x/radio.ted"},
+        {"new.dat", "new.ted"},
+        {"a.da", "a.ted"},
+        {"/t/radio1", "/t/radio1.ted"},
+        {"/t/radio2", "/t/radio2.ted"},
+        {"/x/sub/ab", "/x/sub/ab.ted"},
+        {"dat", "dat.ted"},
+        {"/x/my.files/radio", "/x/my.files/radio.ted"},
+        {"/x/radio.backup.dat", "/x/radio.backup.ted"},
+        {"/x/radio.DAT", "/x/radio.ted"},
+        {"/x/radio.", "/x/radio.ted"},
+        {"/x/.dat", "/x/.dat.ted"},
+        {"", std::nullopt},
+        {"/x/", std::nullopt},
+        {"/x/..", std::nullopt},
+    };
+    for (const auto& [data, ted] : cases) EXPECT_EQ(CompanionTedPath(data), ted) << data;
 }
 
 TEST_F(TestDataFiles, TedFilesLoadAndSave) {
@@ -99,7 +115,7 @@ TEST_F(TestDataFiles, CompanionOfADataFile) {
     EXPECT_TRUE(SaveTestDataFile((dir / "other.dat").string(), b));
     EXPECT_EQ(read(dir / "other.ted"), std::string(16, '\x09'));
     EXPECT_FALSE(SaveTestDataFile((dir / "missing" / "x.dat").string(), b));
-    EXPECT_TRUE(SaveTestDataFile("dat", b));
+    EXPECT_TRUE(SaveTestDataFile(dir.string() + "/", b));  // no file named: nothing written
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <map>
 
+#include "comm/test_data.h"
 #include "comm/ui/password_dialog.h"
 #include "comm/ui/port_dialog.h"
 #include "comm/ui/progress_window.h"
@@ -270,7 +271,7 @@ struct TedFixture {
                     files[path] = b;
                     return true;
                 },
-                [](const std::string& data) { return data.size() > 3 ? data.substr(0, data.size() - 4) + ".ted" : ""; }};
+                [](const std::string& data) { return CompanionTedPath(data).value_or(std::string()); }};
     }
 };
 

@@ -250,12 +250,26 @@ TEST_F(DataFileTest, TestDataTravelsWithTheFileInFactoryMode) {
     EXPECT_TRUE(IsDataChanged(doc));
     ASSERT_TRUE(OpenDataFile(env, doc.gFileName));
     EXPECT_EQ(doc.gTestData, (TestDataBlock{1, 2, 3}));
-    // A failed companion save is reported and the test data stays modified.
+    // A companion that cannot be written fails the save as a whole, though
+    // the data file was written: reported, the saved copy as it was (record
+    // and test data), the untitled flag and the caption unchanged.
     testData.failSave = true;
     doc.gTestData[0] = 7;
+    doc.gRadioData.EmbMsg.Line2 = "changed";
+    doc.gIsNewFile = true;
+    const RadioDataRec savedRecord = doc.gRadioDataFile;
+    const TestDataBlock savedTest = doc.gTestDataFile;
+    windows.calls.clear();
     EXPECT_FALSE(SaveDataFile(env));
     EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"file error."}));
+    EXPECT_EQ(doc.gRadioDataFile, savedRecord);
+    EXPECT_EQ(doc.gTestDataFile, savedTest);
     EXPECT_TRUE(IsDataChanged(doc));
+    EXPECT_TRUE(doc.gIsNewFile);
+    EXPECT_TRUE(windows.calls.empty());
+    doc.gTestData[0] = 1;
+    EXPECT_TRUE(IsDataChanged(doc));  // the record still counts as modified
+    doc.gRadioData.EmbMsg.Line2 = savedRecord.EmbMsg.Line2;
     // Outside factory mode the test data is neither compared nor saved.
     doc.gTestMode = false;
     EXPECT_FALSE(IsDataChanged(doc));

@@ -4,9 +4,12 @@
 // limit while writing, and a named pipe, device or folder in a file's place.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -118,14 +121,22 @@ TEST(SaveFile, AWriteFailingMidwayLeavesTheOldFile) {
         unsigned folderMode;
         bool exists;
         LongerFile longer;
+        std::size_t newSize;
     };
+    // The limit (4096) falls inside the new content, or, for a short new
+    // content, inside the old tail that is being copied.
     const Case cases[] = {
-        {"replaced through a temporary file", 0755, true, LongerFile::KeepTail},
-        {"written in place (read-only folder)", 0555, true, LongerFile::KeepTail},
-        {"written in place, whole content", 0555, true, LongerFile::Truncate},
-        {"a new file", 0755, false, LongerFile::Truncate},
+        {"replaced through a temporary file", 0755, true, LongerFile::KeepTail, 12000},
+        {"replaced, over a longer file", 0755, true, LongerFile::KeepTail, 8000},
+        {"replaced, while the old tail is copied", 0755, true, LongerFile::KeepTail, 2000},
+        {"written in place (read-only folder)", 0555, true, LongerFile::KeepTail, 12000},
+        {"written in place over a longer file", 0555, true, LongerFile::KeepTail, 8000},
+        {"written in place, whole content", 0555, true, LongerFile::Truncate, 12000},
+        {"written in place, cutting a longer file", 0555, true, LongerFile::Truncate, 8000},
+        {"a new file", 0755, false, LongerFile::Truncate, 12000},
     };
-    const std::string old(11185, 'O');
+    std::string old(11185, 'O');
+    for (std::size_t i = 0; i < old.size(); i += 7) old[i] = static_cast<char>('a' + i % 26);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder dir;
@@ -139,7 +150,7 @@ TEST(SaveFile, AWriteFailingMidwayLeavesTheOldFile) {
         ::chmod(folder.c_str(), c.folderMode);
         const ChildResult r = RunInChild([&] {
             LimitFileSize(4096);  // the default action of SIGXFSZ would end the child
-            return SaveFile(path, Bytes(12000, 'N'), c.longer) ? 1 : 0;
+            return SaveFile(path, Bytes(c.newSize, 'N'), c.longer) ? 1 : 0;
         });
         ::chmod(folder.c_str(), 0755);
         EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
@@ -149,6 +160,66 @@ TEST(SaveFile, AWriteFailingMidwayLeavesTheOldFile) {
         else
             EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_EQ(EntriesIn(folder), c.exists ? 1 : 0);
+    }
+}
+
+// Saving a record over a huge old file that is mostly holes (1 GiB long,
+// a few blocks on disk) keeps its tail byte for byte and its holes as holes,
+// and needs little memory: the old file is never read whole. Once replaced
+// through a temporary file, once written in place (a second hard link).
+TEST(SaveFile, AHugeSparseOldFileStaysSparseAndIsNeverReadWhole) {
+    constexpr off_t kLength = off_t{1} << 30;
+    const std::pair<off_t, std::string> marks[] = {
+        {0, "old record"}, {11185, "tail starts"}, {off_t{1} << 29, "middle"}, {kLength - 4, "end."}};
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written in place" : "replaced through a temporary file");
+        TempFolder dir;
+        const std::string path = dir / "radio.dat";
+        {
+            FileHandle fd(::open(path.c_str(), O_RDWR | O_CREAT, 0644));
+            ASSERT_TRUE(fd);
+            for (const auto& [at, text] : marks)
+                ASSERT_EQ(::pwrite(fd.fd(), text.data(), text.size(), at), ssize_t(text.size()));
+            ASSERT_EQ(::ftruncate(fd.fd(), kLength), 0);
+        }
+        if (inPlace) ::link(path.c_str(), (dir / "twin.dat").c_str());
+        const blkcnt_t blocksBefore = StatOf(path).st_blocks;
+        ASSERT_LT(blocksBefore * 512, 1 << 20) << "this file system keeps no holes";
+
+        // The child reports by its exit code: 0 saved within 64 MiB of new
+        // peak memory, 1 not saved, 2 saved with more memory than that.
+        const ChildResult r = RunInChild(
+            [&] {
+                struct rusage before {}, after {};
+                ::getrusage(RUSAGE_SELF, &before);
+                if (!SaveFile(path, Bytes(11185, 'R'), LongerFile::KeepTail)) return 1;
+                ::getrusage(RUSAGE_SELF, &after);
+                return after.ru_maxrss - before.ru_maxrss < 64 * 1024 ? 0 : 2;  // in KiB
+            },
+            false, 120);
+        EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
+        EXPECT_EQ(r.code, 0);
+
+        const struct stat after = StatOf(path);
+        EXPECT_EQ(after.st_size, kLength);
+        EXPECT_LT(after.st_blocks, blocksBefore + 64) << "the holes were filled";
+        FileHandle fd(::open(path.c_str(), O_RDONLY));
+        const auto at = [&](off_t offset, std::size_t n) {
+            std::string b(n, '?');
+            EXPECT_EQ(::pread(fd.fd(), b.data(), n, offset), ssize_t(n));
+            return b;
+        };
+        EXPECT_EQ(at(0, 11185), std::string(11185, 'R'));
+        for (const auto& [offset, text] : marks) {
+            if (offset >= 11185) {
+                EXPECT_EQ(at(offset, text.size()), text);
+            }
+        }
+        EXPECT_EQ(at(off_t{1} << 28, 4), std::string(4, '\0'));
+        EXPECT_EQ(EntriesIn(dir.path()), inPlace ? 2 : 1);  // no temporary file left
+        if (inPlace) {
+            EXPECT_EQ(StatOf(dir / "twin.dat").st_ino, after.st_ino);
+        }
     }
 }
 

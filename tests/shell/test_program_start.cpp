@@ -106,5 +106,51 @@ TEST_F(ProgramStartTest, MainWindowSavesAndOpensRealDataFiles) {
     EXPECT_EQ(std::filesystem::file_size(settings / "Setting.ini"), 12u);
 }
 
+// Factory mode, Save As of an untitled document to a name whose companion
+// test-data file cannot be written: the data file is written, the save is
+// reported as failed, and the document stays as it was, untitled under its
+// old name. A later Save asks for a name again instead of writing "new.dat"
+// into whatever folder the process happens to be in.
+TEST_F(ProgramStartTest, AHalfFailedSaveAsKeepsTheDocumentUntitled) {
+    App();
+    auto e = env(false);
+    StartBeforeMainWindow(state, e, documents);
+    state.doc.gTestMode = true;
+    MainWindow window(state, prompter, dialogs, store, documents);
+    StartAfterMainWindow(state, folders);
+    window.load();
+    state.doc.gRadioData.EmbMsg.Line1 = "changed";
+
+    const std::string x = settings / "out/x.dat";
+    std::filesystem::create_directories(settings / "out/x.ted");
+    dialogs.saveAnswers = {x};
+    window.action(MenuItem::mnuFileSaveAs)->trigger();
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
+    EXPECT_TRUE(std::filesystem::exists(x));
+    EXPECT_EQ(state.doc.gFileName, "new.dat");
+    EXPECT_TRUE(state.doc.gIsNewFile);
+    EXPECT_FALSE(IsDataSame(state.doc));
+    EXPECT_EQ(window.windowTitle().toStdString(), "TMK27P[TMK27P:476 - 477.995 MHz][File Name:new.dat]");
+
+    prompter.log.clear();
+    prompter.answers = {PromptAnswer::Cancel};  // an overwrite question, should one come, writes nothing
+    window.action(MenuItem::mnuFileSave)->trigger();  // the Save As dialog, cancelled
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_EQ(dialogs.proposedNames, (std::vector<std::string>{"new.dat", "new.dat"}));
+    EXPECT_TRUE(state.doc.gIsNewFile);
+
+    // Once the companion can be written, Save As takes the name.
+    std::filesystem::remove(settings / "out/x.ted");
+    prompter.answers.clear();
+    dialogs.saveAnswers = {x};
+    window.action(MenuItem::mnuFileSave)->trigger();
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_EQ(std::filesystem::file_size(settings / "out/x.ted"), 16u);
+    EXPECT_EQ(state.doc.gFileName, x);
+    EXPECT_FALSE(state.doc.gIsNewFile);
+    EXPECT_TRUE(IsDataSame(state.doc));
+    EXPECT_EQ(window.windowTitle().toStdString(), "TMK27P[TMK27P:476 - 477.995 MHz][File Name:x.dat]");
+}
+
 }  // namespace
 }  // namespace tmk::test

@@ -24,6 +24,9 @@
 #include "channels/ui/channel_grid_window.h"
 #include "comm/image_build.h"
 #include "comm/image_map.h"
+#include "data/dat_layout.h"
+#include "data/fixed_text.h"
+#include "platform/record_file.h"
 #include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
 #include "comm/ui/progress_window.h"
@@ -236,6 +239,110 @@ TEST_F(RadioCommandsTest, ReadFromRadioReopensTheGridOnTheRadiosChannels) {
     EXPECT_TRUE(window->action(MenuItem::mnuDTMF)->isVisible());
     EXPECT_FALSE(link->isOpen());
 }
+
+// Yes to the save question writes the edited document, then the read runs
+// as always and the radio's data becomes an untitled document, leaving the
+// saved file as the user saved it.
+TEST_F(RadioCommandsTest, ReadAfterSavingTheModifiedDocument) {
+    auto sim = radiosim({"--memory", QString::fromStdString(RadioMemoryFile(settingsDir)), "--band", "2"});
+    start();
+    const std::string file = settingsDir / "mine.dat";
+    state.doc.gFileName = file;
+    state.doc.gIsNewFile = false;
+    state.doc.gRadioData.EmbMsg.Line1.assignWithNul("MINE");
+    prompter.answers = {PromptAnswer::Yes};
+    trigger(MenuItem::mnuReadFromRadio);
+    ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(prompter.texts(),
+              (std::vector<std::string>{"File has been modify,save it now?", kReadAsk, "Read Data Completed."}));
+    const auto bytes = ReadRecord(file, kDataFileSize, Missing::Fail);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(TrimNullStr(DecodeDataFile(*bytes).EmbMsg.Line1), "MINE");
+    EXPECT_EQ(state.doc.gRadioData.CHCount, 2);  // the radio's channels, in an untitled document
+    EXPECT_EQ(state.doc.gFileName, "new.dat");
+    EXPECT_TRUE(state.doc.gIsNewFile);
+    EXPECT_TRUE(documents->IsDataChanged(state));
+}
+
+// Read from Radio on modified data first asks the question of File > Open,
+// before any editor window is closed, and an editor's pending edit counts:
+// Yes saves (Save As when untitled) and reads only after a good save, No
+// reads, Cancel ends the command. The port cannot open here, so a read that
+// goes on ends with that message and no child window.
+struct ReadSaveCase {
+    const char* name;
+    bool pendingEdit;  // the data is modified only by an editor's pending edit
+    bool titled;
+    PromptAnswer answer;
+    std::optional<std::string> saveAs;  // untitled: the Save As dialog's answer (relative to the folder)
+    bool saveFails;
+    std::vector<std::string> texts;
+    bool reads;  // the read went on to the port
+};
+
+void PrintTo(const ReadSaveCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadOffersToSave : public RadioCommandsTest, public ::testing::WithParamInterface<ReadSaveCase> {};
+
+TEST_P(ReadOffersToSave, BeforeAnythingIsClosedOrReplaced) {
+    const ReadSaveCase& c = GetParam();
+    std::filesystem::create_directories(settingsDir / "ports");
+    std::filesystem::create_symlink(settingsDir / "nothing", settingsDir / "ports/COM7");
+    start();
+    const std::string file = settingsDir / (c.saveFails ? "missing/a.dat" : "a.dat");
+    if (c.titled) {
+        state.doc.gFileName = file;
+        state.doc.gIsNewFile = false;
+    }
+    dialogs.saveAnswers = {c.saveAs ? std::optional<std::string>(settingsDir / *c.saveAs) : std::nullopt};
+    window->registerChildForm(kFrmEmbMsg, [this](MainWindow&) { return new PendingEditEditor(state.doc); });
+    if (c.pendingEdit) window->ShowChildForm(kFrmEmbMsg);
+    const int windowsBefore = childWindows();
+    prompter.answers = {c.answer};
+
+    trigger(MenuItem::mnuReadFromRadio);
+    ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(prompter.texts(), c.texts);
+    if (!prompter.log.empty() && prompter.log[0].text == "File has been modify,save it now?") {
+        EXPECT_EQ(prompter.log[0].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(prompter.log[0].icon, PromptIcon::Warning);
+    }
+    EXPECT_EQ(dialogs.proposedNames.size(), !c.titled && c.answer == PromptAnswer::Yes ? 1u : 0u);
+    // A command that stops keeps every window, the editor and its edit.
+    EXPECT_EQ(childWindows(), c.reads ? 0 : windowsBefore);
+    const bool saved = c.answer == PromptAnswer::Yes && !c.saveFails && (c.titled || c.saveAs);
+    const std::string written = c.titled ? file : c.saveAs ? settingsDir / *c.saveAs : std::string();
+    if (saved) {
+        const auto bytes = ReadRecord(written, kDataFileSize, Missing::Fail);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(TrimNullStr(DecodeDataFile(*bytes).EmbMsg.Line1), "COMMITTED");
+        EXPECT_FALSE(documents->IsDataChanged(state));
+        EXPECT_EQ(state.doc.gFileName, written);
+    } else if (!written.empty()) {
+        EXPECT_FALSE(std::filesystem::exists(written));
+    }
+}
+
+const std::string kSaveAsk = "File has been modify,save it now?";
+const std::string kNoPort = "Cannot Open Communication Port.";
+INSTANTIATE_TEST_SUITE_P(
+    RadioCommands, ReadOffersToSave,
+    ::testing::Values(
+        ReadSaveCase{"unmodified", false, true, PromptAnswer::OK, {}, false, {kNoPort}, true},
+        ReadSaveCase{"yes saves, then reads", true, true, PromptAnswer::Yes, {}, false, {kSaveAsk, kNoPort}, true},
+        ReadSaveCase{"yes whose save fails stops", true, true, PromptAnswer::Yes, {}, true,
+                     {kSaveAsk, "file error."}, false},
+        ReadSaveCase{"yes untitled runs save as", true, false, PromptAnswer::Yes, "b.dat", false,
+                     {kSaveAsk, kNoPort}, true},
+        ReadSaveCase{"yes untitled, save as cancelled", true, false, PromptAnswer::Yes, {}, false, {kSaveAsk},
+                     false},
+        ReadSaveCase{"no reads unsaved", true, true, PromptAnswer::No, {}, false, {kSaveAsk, kNoPort}, true},
+        ReadSaveCase{"cancel ends the command", true, true, PromptAnswer::Cancel, {}, false, {kSaveAsk}, false}),
+    [](const ::testing::TestParamInfo<ReadSaveCase>& info) {
+        std::string name;
+        for (const char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 TEST_F(RadioCommandsTest, WriteCommitsOpenEditorsAndLeavesTheRadioHoldingTheImage) {
     const std::string dump = settingsDir / "dump.bin";

@@ -137,7 +137,7 @@ void ChannelEditWindow::buildControls() {
     } lists[] = {{0, 720}, {1, 1800}, {2, 2160}, {3, 2520}, {4, 2880}, {8, 3240}, {6, 3600}};
     for (const auto& l : lists) {
         Combo2[l.index] = list(QString("Combo2_%1").arg(l.index), l.top);
-        connect(Combo2[l.index], &QComboBox::activated, this, [this, i = l.index] { listPicked(i); });
+        connect(Combo2[l.index], &QComboBox::activated, this, [this, i = l.index] { listPicked(i, true); });
     }
     Combo3 = list("Combo3", 720);
     Combo3->hide();
@@ -145,7 +145,7 @@ void ChannelEditWindow::buildControls() {
         // The 476 band's duplex list only mirrors its choice into the general
         // list, whose pick commits it.
         SetComboText(Combo2[0], Combo3->currentText());
-        listPicked(0);
+        listPicked(0, true);
     });
 
     const struct {
@@ -235,13 +235,18 @@ void ChannelEditWindow::SetGridEditData(bool rIsGridChange) {
     windows_->gGridRow = static_cast<int16_t>(editRow());
     const int number = editRow() - 1;
     EditArmed = false;
-    if (const CHInfoRec* found = EditorRecord(doc_.gRadioData, number)) {
-        const CHInfoRec rec = *found;  // the window works on a copy
-        showRecord(rec, number);
+    const CHInfoRec* found = EditorRecord(doc_.gRadioData, number);
+    shownRecord_ = FillFrom(found, {}).record;  // the window works on a copy
+    if (shownRecord_) {
+        showRecord(*shownRecord_, number);
+        shownName_ = TrimNullStr(shownRecord_->CHName.view());
     } else {
         showEmpty(number);
+        shownName_.clear();
     }
     for (QLineEdit* box : {Text1, Text2, Text4}) box->setProperty(kShownText, box->text());
+    for (QComboBox* list : Combo2)
+        if (list) list->setProperty(kShownText, list->currentText());
     EditArmed = true;
 }
 
@@ -382,22 +387,36 @@ void ChannelEditWindow::commit(int code, const std::string& value) {
 }
 
 void ChannelEditWindow::commitText(QLineEdit* box) {
-    // Only a change the user made is committed; the stored value is shown
-    // again afterwards, so a repeated conclusion finds nothing to do.
-    if (committing_ || box->text() == box->property(kShownText).toString()) return;
+    // What the box shows is committed, changed or not; the stored value is
+    // shown again afterwards.
+    const QString shown = box->property(kShownText).toString();
+    if (committing_ || !EditCommits(filledWith(box), currentRecord(), box->text().toStdString())) return;
     committing_ = true;
-    box->setProperty(kShownText, box->text());
     const int code = box == Text1 ? kEditRxFre : box == Text2 ? kEditOffset : kEditCHName;
-    const std::string value = box == Text4 ? FromUtf8(box->text().toStdString(), page_) : box->text().toStdString();
+    std::string value = box->text().toStdString();
+    // An untouched name commits the record's own bytes: no round trip
+    // through the screen's characters changes them.
+    if (box == Text4) value = box->text() == shown ? shownName_ : FromUtf8(value, page_);
     commit(code, value);
     SetGridEditData(false);
     committing_ = false;
 }
 
-void ChannelEditWindow::listPicked(int index) {
+EditorFill ChannelEditWindow::filledWith(const QWidget* control) const {
+    return {shownRecord_, control->property(kShownText).toString().toStdString()};
+}
+
+const CHInfoRec* ChannelEditWindow::currentRecord() const {
+    return EditorRecord(doc_.gRadioData, editRow() - 1);
+}
+
+void ChannelEditWindow::listPicked(int index, bool picked) {
     if (!EditArmed) return;
     QComboBox* list = Combo2[index];
-    if (list->currentIndex() < 0 || list->currentText() == " ") return;  // an empty channel number
+    const std::string text = list->currentText().toStdString();
+    if (!ListEditCommits(list->currentIndex(), text)) return;
+    // A pick commits; leaving a list commits what it shows.
+    if (!picked && !EditCommits(filledWith(list), currentRecord(), text)) return;
     const std::string position = std::to_string(list->currentIndex());
     switch (index) {
     case 0: commit(kEditDuplex, position); break;
@@ -450,10 +469,13 @@ int ChannelEditWindow::listIndexOf(const QObject* control) const {
 }
 
 void ChannelEditWindow::commitPendingEdit() {
-    for (QLineEdit* box : {Text1, Text2, Text4}) commitText(box);
-    // The list holding the focus commits what it shows once more, so a value
-    // it does not offer is stored as the item shown.
-    if (const int list = listIndexOf(focusWidget()); list >= 0) listPicked(list);
+    // The control holding the focus commits what it shows, as when the focus
+    // leaves it (a list a value it does not offer as the item shown); a box
+    // holding a change that was not yet committed commits it too.
+    QWidget* focus = focusWidget();
+    for (QLineEdit* box : {Text1, Text2, Text4})
+        if (box == focus || box->text() != box->property(kShownText).toString()) commitText(box);
+    if (const int list = listIndexOf(focus); list >= 0) listPicked(list, false);
 }
 
 // ---------------------------------------------------------------- events
@@ -482,7 +504,7 @@ bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {
         QWidget* next = QApplication::focusWidget();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && next &&
             next != watched && isAncestorOf(next))
-            listPicked(list);
+            listPicked(list, false);
         return false;
     }
     if (!box) return false;

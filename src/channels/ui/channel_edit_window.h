@@ -4,6 +4,7 @@
 // channel rules; follows the channel grid through the shared row.
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "channels/channel_edit.h"
@@ -66,7 +67,13 @@ private:
     void showItem(QComboBox* list, int position);
     void commit(int code, const std::string& value);
     void commitText(QLineEdit* box);
-    void listPicked(int index);
+    // picked: the user picked the item; otherwise the list is left, and
+    // commits what it shows.
+    void listPicked(int index, bool picked);
+    // What a box or list was filled with by the last showing of a channel.
+    EditorFill filledWith(const QWidget* control) const;
+    // The record of the selector's number as the table holds it now.
+    const CHInfoRec* currentRecord() const;
     // The index of a list of the Combo2 family, -1 for any other control.
     int listIndexOf(const QObject* control) const;
     void checkClicked(int index);
@@ -84,6 +91,10 @@ private:
     QFrame* Frame1;
     bool EditArmed = false;
     bool committing_ = false;
+    // The record the window last showed (none for a number without a
+    // channel) and its name as the record holds it (cut at its first NUL).
+    std::optional<CHInfoRec> shownRecord_;
+    std::string shownName_;
 };
 
 }  // namespace tmk

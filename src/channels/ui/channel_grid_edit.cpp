@@ -13,6 +13,7 @@
 
 #include "channels/band476.h"
 #include "channels/channel_edit.h"
+#include "channels/channel_editor.h"
 #include "channels/channel_freq.h"
 #include "channels/ui/channel_grid_window.h"
 #include "widgets/widget_helpers.h"
@@ -20,6 +21,8 @@
 namespace tmk {
 
 GridShape ChannelGridWindow::shape() const { return {useOffsetTx_, band476()}; }
+
+const CHInfoRec* ChannelGridWindow::rowRecord(int row) const { return EditorRecord(doc_.gRadioData, row - 1); }
 
 QWidget* ChannelGridWindow::editorOf(int column) const {
     switch (column) {
@@ -50,12 +53,6 @@ void ChannelGridWindow::hideEditors() {
         w->hide();
 }
 
-QString ChannelGridWindow::editorText(QWidget* editor) const {
-    if (editor == Text1) return Text1->text();
-    if (auto* list = qobject_cast<QComboBox*>(editor)) return list->currentText();
-    return {};
-}
-
 void ChannelGridWindow::setEditorText(QWidget* editor, const QString& text) {
     if (editor == Text1) {
         Text1->setText(text);
@@ -63,11 +60,6 @@ void ChannelGridWindow::setEditorText(QWidget* editor, const QString& text) {
         const QSignalBlocker block(list);
         list->setCurrentIndex(list->findText(text));
     }
-}
-
-bool ChannelGridWindow::editorChanged() const {
-    QWidget* editor = openEditor();
-    return editor && editorText(editor) != placedText_;
 }
 
 void ChannelGridWindow::setCurrent(int row, int column) {
@@ -128,6 +120,7 @@ void ChannelGridWindow::placeEditor(QWidget* editor) {
     MSFlexGrid1->scrollTo(index);
     const QRect cell = MSFlexGrid1->visualRect(index);
     const QString text = cellText(editRow_, editCol_);
+    placed_ = FillFrom(rowRecord(editRow_), text.toStdString());
     if (editor == Text1) {
         Text1->setGeometry(cell);
         Text1->show();
@@ -147,7 +140,6 @@ void ChannelGridWindow::placeEditor(QWidget* editor) {
         if (list != Combo8) ListClickArmed = true;
         list->setFocus();
     }
-    placedText_ = editorText(editor);
 }
 
 // ---------------------------------------------------------------- concluding
@@ -173,27 +165,25 @@ void ChannelGridWindow::ConcludeGridEdit(bool picked) {
     const ChannelRowTexts texts{GetGridCellText(row, kEditRxFre),
                              static_cast<int16_t>(std::stoi(GetGridCellText(row, kEditDuplex))),
                              GetGridCellText(row, kEditOffset)};
-    // Only what the user changed or picked is committed: an editor left
-    // showing what it was placed with changes nothing. A pick always commits,
-    // so a list showing its first item for a value it does not offer stores
-    // that item.
-    if (picked || editorChanged()) {
-        std::string value;
-        if (editor == Text1) {
-            value = Text1->text().toStdString();
+    // The editor's text is committed whether the user changed it or not.
+    ChannelContext ctx{doc_, prompter_, language_, windows_.get()};
+    const CHInfoRec* now = rowRecord(row);
+    if (editor == Text1) {
+        const std::string value = Text1->text().toStdString();
+        if (EditCommits(placed_, now, value)) {
             setCell(row, column, QString::fromStdString(GridFreCellText(value)));
-        } else {
-            auto* list = static_cast<QComboBox*>(editor);
-            if (list == Combo8) {
-                setEditorText(Combo7, Combo8->currentText());
-                list = Combo7;
-            }
-            if (list->currentIndex() >= 0) value = std::to_string(list->currentIndex());
-            setCell(row, column, list->currentText());
-        }
-        if (!value.empty() || editor == Text1) {
-            ChannelContext ctx{doc_, prompter_, language_, windows_.get()};
             CommitChannelEdit(ctx, row, column, value, texts, useOffsetTx_);
+        }
+    } else {
+        auto* list = static_cast<QComboBox*>(editor);
+        if (list == Combo8) {
+            setEditorText(Combo7, Combo8->currentText());
+            list = Combo7;
+        }
+        const std::string text = list->currentText().toStdString();
+        if (ListEditCommits(list->currentIndex(), text) && (picked || EditCommits(placed_, now, text))) {
+            setCell(row, column, list->currentText());
+            CommitChannelEdit(ctx, row, column, std::to_string(list->currentIndex()), texts, useOffsetTx_);
         }
     }
     if (editor->hasFocus()) MSFlexGrid1->setFocus();
@@ -209,8 +199,9 @@ void ChannelGridWindow::ConcludeGridEdit(bool picked) {
 void ChannelGridWindow::SetShowEditData() {
     QWidget* editor = openEditor();
     if (!editor) return;
-    setEditorText(editor, cellText(editRow_, editCol_));
-    placedText_ = editorText(editor);
+    const QString text = cellText(editRow_, editCol_);
+    placed_ = FillFrom(rowRecord(editRow_), text.toStdString());
+    setEditorText(editor, text);
 }
 
 void ChannelGridWindow::commitPendingEdit() { ConcludeGridEdit(); }

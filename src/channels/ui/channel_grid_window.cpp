@@ -347,10 +347,16 @@ void ChannelGridWindow::reShowGrid(int rRow) {
         clearRow(rRow);
     }
     if (!shown) prompter_.tell("frmCommChInfo_reShowGrid");
-    // An editor left open on this row, still showing what it was placed
-    // with, takes the row's new text: a change made in the channel editor is
-    // not undone by concluding it later.
-    if (rRow == editRow_ && !concluding_ && openEditor() && !editorChanged()) SetShowEditData();
+    // An editor left open on a cell that a change made elsewhere (the channel
+    // editor) has rewritten takes the cell's new text: concluding it later
+    // never undoes that change. Text typed into it for a cell that kept its
+    // value stays; the row it edits is shown as the table holds it.
+    if (rRow == editRow_ && !concluding_ && openEditor()) {
+        if (cellText(editRow_, editCol_).toStdString() != placed_.text)
+            SetShowEditData();
+        else
+            placed_.record = FillFrom(rowRecord(editRow_), {}).record;
+    }
 }
 
 QString ChannelGridWindow::cellText(int row, int column) const {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "channels/channel_edit.h"
 #include "channels/channel_windows.h"
 #include "channels/grid_edit.h"
 #include "data/document.h"
@@ -114,20 +115,20 @@ private:
     void closeWindow();
     bool band476() const;
     GridShape shape() const;
+    // The record of a row (1 the VFO, n + 1 channel n); none without one.
+    const CHInfoRec* rowRecord(int row) const;
     void createEditors();
     void fillEditorLists();
     QComboBox* newList(const char* name);
     void placeEditor(QWidget* editor);
-    // picked: the user picked a list item, which commits even when it is the
-    // item the list was placed with.
+    // picked: the user picked a list item, which commits it whatever the
+    // list was filled with.
     void ConcludeGridEdit(bool picked = false);
     void hideEditors();
     std::string GetGridCellText(int row, int column) const;
     void SetShowEditData();
     void editorEnter();
     void setCurrent(int row, int column);
-    bool editorChanged() const;
-    QString editorText(QWidget* editor) const;
     void setEditorText(QWidget* editor, const QString& text);
     void listPicked(QComboBox* list);
 
@@ -156,13 +157,14 @@ private:
     bool gGridSkipShow = false;
     bool gGridSkipEnter = false;
     int gGridCol = 0;
-    // The cell the open editor was placed on and the text it was placed
-    // with: a conclusion writes there, and only what the user changed, so
-    // the channel editor's choice of another row, or its change of the same
-    // row, is never overwritten by an editor left open here.
+    // The cell the open editor was placed on, and the cell's text it was
+    // filled with: a conclusion writes to that cell, so the channel editor's
+    // choice of another row never receives it, and when a change made in the
+    // channel editor rewrites the cell, the editor takes the new text, so
+    // concluding it later never undoes that change.
     int editRow_ = 0;
     int editCol_ = 0;
-    QString placedText_;
+    EditorFill placed_;
     bool concluding_ = false;
     std::pair<int, int> pressCell_{-1, -1};
 };

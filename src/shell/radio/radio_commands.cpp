@@ -65,6 +65,10 @@ QWidget* RadioCommands::createChannelGrid(MainWindow& m) {
 // ---------------------------------------------------------------- commands
 
 void RadioCommands::mnuReadFromRadio_Click() {
+    // A read replaces the working data: modified data is offered for saving
+    // first, before any editor window is closed, and the read goes on only
+    // when it was saved or the user answered No.
+    if (!main_.documentCommands().OfferSave()) return;
     ReadFromRadio(session_);
 }
 

@@ -52,6 +52,7 @@ public:
     RadioCommands(MainWindow& main, RadioCommandsDeps deps);
     ~RadioCommands() override;
 
+    // Offers to save modified data (the question of File > Open), then reads.
     void mnuReadFromRadio_Click();
     // Commits every open editor, then starts the 100 ms WaitSaveDataTimer.
     void mnuWriteToRadio_Click();
