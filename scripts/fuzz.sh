@@ -54,8 +54,9 @@ check_runs() {
 # checkout, emptied when it starts (so a run that ended in a crash leaves
 # nothing behind but that folder). What a check run may not take from chance:
 # addresses (no address-space randomisation), Qt's hash seed, and the
-# scratch folder's name. libFuzzer learns from every compared byte, so any of
-# these would steer the exploration differently from run to run.
+# scratch folder's name; and libFuzzer does not take the values the code
+# compares as material for its mutations (-use_cmp=0 -use_memmem=0), since
+# pointers and paths among them differ from one environment to another.
 scratch_root=/dev/shm
 [ -d "$scratch_root" ] && [ -w "$scratch_root" ] || scratch_root=${TMPDIR:-/tmp}
 checkout_id=$(pwd -P | md5sum | cut -c1-8)
@@ -90,7 +91,7 @@ run_check() {
     (IFS=,; echo "${kept[*]}") >"$dir/seeds"
     # No corpus folder: the kept inputs (in a fixed order) are the only start.
     fixed "$t" "$bin/$t" -seed=1 -runs="$(check_runs "$t")" -seed_inputs=@"$dir/seeds" -max_len="$(max_len "$t")" \
-      -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/"
+      -use_cmp=0 -use_memmem=0 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/"
   } >"$dir/log" 2>&1
 }
 
