@@ -52,6 +52,10 @@ std::size_t Utf8Length(unsigned char lead) {
 
 bool InRange(unsigned char b, unsigned char lo, unsigned char hi) { return b >= lo && b <= hi; }
 
+// The five bytes Windows-1252 leaves unassigned stand for the C1 controls of
+// the same number, both ways, as on Windows.
+bool IsUnassignedWindows1252(char32_t c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+
 // The length of the GB18030 character at the start of the bytes: one byte
 // below 0x80, a lead byte 0x81-0xFE with a second byte 0x40-0xFE (not 0x7F),
 // or with a digit, a byte 0x81-0xFE and a digit. Anything else stands alone.
@@ -101,8 +105,12 @@ std::string FromUtf8(std::string_view utf8, CodePage page) {
     if (!cv.ok()) return std::string(utf8);
     while (!cv.Convert(utf8, out)) {
         if (utf8.empty()) break;
-        out.push_back('?');
         const std::size_t n = Utf8Length(static_cast<unsigned char>(utf8.front()));
+        // A C1 control is two bytes in UTF-8: 0xC2, then its own number.
+        const auto c1 = utf8.size() >= 2 && static_cast<unsigned char>(utf8[0]) == 0xC2
+                            ? static_cast<char32_t>(static_cast<unsigned char>(utf8[1]))
+                            : char32_t{0};
+        out.push_back(page == CodePage::Windows1252 && IsUnassignedWindows1252(c1) ? static_cast<char>(c1) : '?');
         utf8.remove_prefix(n < utf8.size() ? n : utf8.size());
     }
     return out;
@@ -116,8 +124,9 @@ std::optional<std::string> CharInCodePage(char32_t c, CodePage page) {
     Iconv cv(IconvName(page), "UTF-32LE");
     std::string_view in(utf32, sizeof utf32);
     std::string out;
-    if (!cv.ok() || !cv.Convert(in, out)) return std::nullopt;
-    return out;
+    if (cv.ok() && cv.Convert(in, out)) return out;
+    if (page == CodePage::Windows1252 && IsUnassignedWindows1252(c)) return std::string(1, static_cast<char>(c));
+    return std::nullopt;
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -12,7 +12,8 @@ enum class CodePage { Windows1252, GB18030 };
 // Bytes in the code page to UTF-8. Bytes that do not decode become U+FFFD
 // (the five unassigned Windows-1252 bytes become U+0081 and so on, as on Windows).
 std::string ToUtf8(std::string_view bytes, CodePage page);
-// UTF-8 to bytes in the code page. A character the code page lacks becomes "?".
+// UTF-8 to bytes in the code page (in Windows-1252 every byte ToUtf8 took
+// comes back as itself). A character the code page lacks becomes "?".
 std::string FromUtf8(std::string_view utf8, CodePage page);
 bool IsValidUtf8(std::string_view text);
 // The longest start of the bytes that is at most `max` bytes long and ends

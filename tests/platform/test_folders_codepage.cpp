@@ -60,6 +60,19 @@ TEST(CodePage, ConvertsBothWays) {
     EXPECT_FALSE(IsValidUtf8("\xCE\xC4"));
 }
 
+// In Windows-1252 every byte is a character of its own, the five the code
+// page leaves unassigned included (shown as the C1 controls, as on Windows):
+// a text shown and taken back is the same bytes.
+TEST(CodePage, EveryWindows1252ByteComesBackAsItself) {
+    for (int b = 1; b <= 0xFF; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(FromUtf8(ToUtf8(byte, CodePage::Windows1252), CodePage::Windows1252), byte) << std::hex << b;
+    }
+    EXPECT_EQ(FromUtf8("MK\xC2\x81\xC2\x9D" "01", CodePage::Windows1252), "MK\x81\x9D" "01");
+    EXPECT_EQ(CharInCodePage(U'\u008F', CodePage::Windows1252), std::optional<std::string>("\x8F"));
+    EXPECT_EQ(CharInCodePage(U'\u0081', CodePage::GB18030), std::optional<std::string>("\x81\x30\x81\x31"));
+}
+
 // A text cut to a field's bytes keeps whole characters only.
 TEST(CodePage, WholeCharsNeverCutsACharacterInHalf) {
     const std::string gb = FromUtf8("A经销商", CodePage::GB18030);  // 1 + 3 x 2 bytes
