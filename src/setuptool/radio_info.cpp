@@ -1,5 +1,6 @@
 #include "setuptool/radio_info.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 
@@ -122,6 +123,13 @@ void ParseInfoImage(const InfoImage& image, RadioInfoRec& rec, ProtectData& prot
 void ParseInfoText(const InfoImage& image, InfoField field, RadioInfoRec& rec, ProtectData& protect) {
     const auto& f = InfoFieldOf(field);
     AssignWithNul(TextTarget(field, rec, protect), TrimNullStr(ReadImageText(image, f.addr, f.len)));
+}
+
+void CopyRecordText(InfoField field, const RadioInfoRec& from, RadioInfoRec& to) {
+    RadioInfoRec source = from;
+    ProtectData unused;
+    const auto text = TextTarget(field, source, unused);
+    std::copy(text.begin(), text.end(), TextTarget(field, to, unused).begin());
 }
 
 void EncodeDealerInfo(const RadioInfoRec& rec, InfoImage& image, FunBlock& fun) {

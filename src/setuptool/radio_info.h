@@ -68,6 +68,10 @@ void ParseInfoImage(const InfoImage& image, RadioInfoRec& rec, ProtectData& prot
 // ParseInfoImage takes it.
 void ParseInfoText(const InfoImage& image, InfoField field, RadioInfoRec& rec, ProtectData& protect);
 
+// One text field of the record (not the protect question or answer) as
+// another record holds it.
+void CopyRecordText(InfoField field, const RadioInfoRec& from, RadioInfoRec& to);
+
 // EncodeDealerInfo: band index (also into the identity block's 0x0A56),
 // programming password and dealer information into the image.
 void EncodeDealerInfo(const RadioInfoRec& rec, InfoImage& image, FunBlock& fun);

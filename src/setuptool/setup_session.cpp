@@ -352,6 +352,7 @@ void SetupSession::prepareWrite() {
     gWriteState = 5;
     const InfoImage radio = st_.gInfoImage;  // as read from the radio in this write
     host_.getDataByShow();
+    windowRec_ = st_.gRadioInfo;
     TakeUntouchedTexts(st_.texts, radio, st_.gRadioInfo, st_.protect);
     EncodeDealerInfo(st_.gRadioInfo, st_.gInfoImage, st_.gFunBlock);
     link_.close();  // nothing is received while the protect dialogs are open
@@ -391,7 +392,7 @@ void SetupSession::WriteComplete() {
     gInfoAddr = kFirstStep;
     link_.close();
     RaiseSerialNo(st_.gRadioInfo.SerialNo);
-    BoxesShowImage(st_.texts, st_.gInfoImage);  // every box now shows what the radio holds
+    BoxesAfterWrite(st_.texts, st_.gInfoImage, windowRec_, st_.gRadioInfo);
     host_.showByData();
     prompter_.ask(msg::kWriteComplete, PromptButtons::OK, PromptIcon::None, kTitle);
 }

@@ -123,6 +123,7 @@ private:
     int resends_ = 0;             // re-sends in the current state (refusals and time-outs)
     std::set<int> blocksRead_;    // blocks received from this radio in this operation
     std::vector<int> keptBlocks_; // blocks a write reads to give the radio its own values back
+    RadioInfoRec windowRec_;      // the record as the running write took it from the window
     std::size_t nextKept_ = 0;
 };
 

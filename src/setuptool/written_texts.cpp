@@ -31,6 +31,14 @@ void BoxesShowImage(WrittenTexts& texts, const InfoImage& image) {
     texts.shown = image;
 }
 
+void BoxesAfterWrite(WrittenTexts& texts, const InfoImage& sent, const RadioInfoRec& window, RadioInfoRec& rec) {
+    if (texts.shown) {
+        BoxesShowImage(texts, sent);
+        return;
+    }
+    for (const auto& [box, field] : kWrittenBoxes) CopyRecordText(field, window, rec);
+}
+
 std::set<int> StartValueBlocks(const WrittenTexts& texts) {
     std::set<int> blocks;
     if (texts.shown) return blocks;

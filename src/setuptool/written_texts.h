@@ -23,16 +23,23 @@ struct WrittenTexts {
     // The boxes the user changed (typed, pasted, dropped, or a value the
     // window put in for the user): a write encodes their texts.
     std::set<InfoField> typed;
-    // The bytes the other boxes show, as a read took them from a radio or
-    // the last write sent them. Nothing while they show what the window
-    // started with: a write then gives the radio its own bytes back.
+    // The bytes the other boxes show, as a read took them from a radio and
+    // the writes since sent them. Nothing while they show what the window
+    // started with: a write then gives each radio its own bytes back.
     std::optional<InfoImage> shown;
 };
 
 // The user changed box `index`: its field is the user's from now on.
 void BoxTyped(WrittenTexts& texts, int index);
-// A read or a write has completed: every box shows the bytes of the image.
+// A read has completed: every box shows the bytes of the image.
 void BoxesShowImage(WrittenTexts& texts, const InfoImage& image);
+// A write has completed (`sent`: the image it sent; `window`: the record as
+// the write took it from the window). Boxes that showed a radio's bytes now
+// show what was sent. Boxes still at their start values keep showing them,
+// and every box what the user left in it, so the next radio of a series is
+// treated as this one was: it gets what the user typed and keeps its own
+// bytes for the rest, none of this radio's (its password least of all).
+void BoxesAfterWrite(WrittenTexts& texts, const InfoImage& sent, const RadioInfoRec& window, RadioInfoRec& rec);
 // The information blocks a write reads besides its own, for the boxes that
 // still show start values (the password's block is read by every write).
 std::set<int> StartValueBlocks(const WrittenTexts& texts);

@@ -148,15 +148,30 @@ TEST(SetupSession, AWriteBeforeAnyReadGivesTheRadioBackWhatTheUserDidNotType) {
             ASSERT_EQ(rig.radio.memory[a], before[a]) << std::hex << a;
         }
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&rig.radio.memory[0x1A90]), 3), std::string("Li\0", 3));
-    // The window now shows what the radio holds, and the next write sends it as it is.
-    EXPECT_EQ(rig.window.view.text[8], "DEALER");
-    EXPECT_EQ(rig.window.view.text[12], "1234");
-    EXPECT_TRUE(rig.st.texts.typed.empty());
+    // The window shows what it showed before: what the user typed, and the
+    // boxes nobody touched as they started, never this radio's own texts.
+    EXPECT_EQ(rig.window.view.text[8], "");
+    EXPECT_EQ(rig.window.view.text[12], "");
+    EXPECT_EQ(rig.window.view.text[11], "Li");
+    // So the next radio of the series is treated alike: it gets what the user
+    // typed and keeps its own password and texts, none of the first radio's.
+    rig.radio.putText(0x1A4C, 4, "");
+    rig.radio.putText(0x1A60, 16, "OTHER SHOP");
+    rig.radio.putText(0x1A70, 16, "");
+    rig.radio.putText(0x1A80, 16, "2024-03-03");
+    rig.radio.putText(0x1A90, 16, "Zhao");
+    const auto next = rig.radio.memory;
     rig.session.Command2_Click();
     ASSERT_TRUE(rig.run());
     auto second = rig.accesses();
     second.erase(second.begin(), second.begin() + static_cast<long>(road.size()));
-    EXPECT_EQ(second, WriteRoad());
+    EXPECT_EQ(second, road);
+    EXPECT_TRUE(rig.dialog.shown.empty());
+    for (int a = 0x1A10; a <= 0x1B1F; ++a)
+        if (a < 0x1A90 || a >= 0x1AA0) {
+            ASSERT_EQ(rig.radio.memory[a], next[a]) << std::hex << a;
+        }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&rig.radio.memory[0x1A90]), 3), std::string("Li\0", 3));
 }
 
 // A read, then a write with nothing changed: every text goes back as the

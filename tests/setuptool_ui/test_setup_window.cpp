@@ -287,7 +287,12 @@ TEST(SetupWindow, AWriteBeforeAnyReadSendsOnlyWhatTheUserTypedOrWasPutInForThem)
     EXPECT_EQ(text(0x1A70, 11), std::string("2026-12-17\0", 11));
     EXPECT_EQ(text(0x1A90, 5), std::string("Wang\0", 5));
     EXPECT_EQ(text(0x1A4C, 4), "1234");
-    EXPECT_EQ(rig.text(11), "Wang");  // the window shows what the radio holds
+    // The window shows what it showed: nothing of this radio's own, so the
+    // next radio of a series keeps its own seller and password too.
+    EXPECT_EQ(rig.text(8), "SHOP");
+    EXPECT_EQ(rig.text(9), "2026-12-17");
+    EXPECT_EQ(rig.text(11), "");
+    EXPECT_EQ(rig.text(12), "");
     EXPECT_TRUE(rig.dialog.shown.empty());
 }
 
@@ -465,13 +470,20 @@ TEST(SetupWindow, AnUntouchedWriteGivesTheRadioBackEveryByte) {
         put(0x1A90, "A\x01\x1F\x7F" "B  ");                  // control characters, blanks at its end
         put(0x1B00, "pet\xB0?");
         put(0x1B10, "abcde\xFF" "gh");                        // 0xFF inside the answer's 8 bytes
+        put(0x1A18, "A\x81\x9D");                             // display only: area and manufacture code
+        put(0x1A40, "MK\x81\x9D" "0001");
         const auto before = m;
+        const auto boxes = [&] {
+            std::vector<QString> texts;
+            for (int i : {0, 6, 8, 9, 10, 11, 12}) texts.push_back(rig.text(i));
+            return texts;
+        };
         rig.find<QPushButton>("Command1")->click();
         rig.run();
-        std::vector<QString> shown;
-        for (int i : {8, 9, 10, 11, 12}) shown.push_back(rig.text(i));
+        const std::vector<QString> shown = boxes();
         rig.find<QPushButton>("Command2")->click();
         rig.run();
+        EXPECT_EQ(boxes(), shown);  // what the write took from the window, shown again
         rig.find<QPushButton>("Command1")->click();
         rig.run();
         EXPECT_EQ(rig.prompter.texts(),
@@ -481,9 +493,7 @@ TEST(SetupWindow, AnUntouchedWriteGivesTheRadioBackEveryByte) {
         for (int a = 0; a < static_cast<int>(m.size()); ++a)
             if (m[a] != before[a]) changed.push_back(a);
         EXPECT_EQ(changed, std::vector<int>{});
-        std::vector<QString> again;
-        for (int i : {8, 9, 10, 11, 12}) again.push_back(rig.text(i));
-        EXPECT_EQ(again, shown);
+        EXPECT_EQ(boxes(), shown);
     }
 }
 
