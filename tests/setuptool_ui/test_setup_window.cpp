@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -367,6 +368,17 @@ void Compose(QLineEdit* box, const QString& text) {
     QApplication::sendEvent(box, &e);
 }
 
+// Text dragged from elsewhere and dropped at the end of the box.
+void Drop(QLineEdit* box, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    const QPointF at(box->width() - 2, box->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+}
+
 TEST(ProtectDialogWindow, FiltersHoldWhateverTheBoxesStartWith) {
     // The radio's question ends with "?", the remembered answer holds a blank.
     ProtectPassWordDialog d({"pet name?", "a b"}, Language::English, CodePage::Windows1252);
@@ -433,6 +445,7 @@ TEST(SetupWindow, AChineseTextTakesOnlyWhatItsFieldHoldsInBytes) {
         },
         [](QLineEdit* b, const QString& t) { b->insert(t); },
         [](QLineEdit* b, const QString& t) { Compose(b, t); },
+        [](QLineEdit* b, const QString& t) { Drop(b, t); },
     };
     for (const auto& c : cases) {
         for (const auto& enter : ways) {

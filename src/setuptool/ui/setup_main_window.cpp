@@ -14,6 +14,7 @@
 
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
+#include "serial/port_choice.h"
 #include "setuptool/setup_texts.h"
 #include "setuptool/text_rules.h"
 #include "widgets/typed_text_filter.h"
@@ -292,12 +293,9 @@ void SetupMainWindow::portPicked() {
 }
 
 void SetupMainWindow::Combo2_Click() {
-    const QString text = combo2_->currentText();
-    if (text.size() < 4) return;
-    bool ok = false;
-    const int n = text.mid(3).toInt(&ok);
-    if (!ok) return;
-    st_.gComPort = static_cast<int16_t>(n);
+    const int16_t n = PortNumberOfItem(combo2_->currentText().toStdString());
+    if (n == 0) return;  // an item that names no port changes nothing
+    st_.gComPort = n;
     env_.settings.saveComPort(st_.gComPort);
 }
 
