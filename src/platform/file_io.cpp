@@ -193,7 +193,9 @@ bool WriteInPlace(int fd, off_t oldLength, const Bytes& content, off_t length) {
     std::size_t restored = 0;
     WriteAllAt(fd, oldHead.data(), shortened ? oldHead.size() : std::min(done, oldHead.size()), 0, restored);
     if (shortened) WriteAllAt(fd, oldCut.data(), oldCut.size(), length, restored);
-    ::ftruncate(fd, oldLength);
+    if (::ftruncate(fd, oldLength) != 0) {
+        // the old bytes are back; only a longer tail may stay
+    }
     ::fsync(fd);
     errno = error;
     return false;

@@ -141,6 +141,13 @@ TEST_F(EndToEnd, FullWriteLeavesTheRadioHoldingTheBuiltImage) {
     }
     EXPECT_EQ(memory[0x0A56], 4);  // the document's band, not the radio's
     EXPECT_EQ(std::string(memory.begin() + 0x0A58, memory.begin() + 0x0A5C), "V300");
+    // From now on the radio reports the band its identity block holds.
+    EXPECT_EQ(session->identity().gRadioBandIndex, 2);
+    doc.gRadioDataFile = doc.gRadioData;
+    ReadFromRadio(*session);
+    ASSERT_TRUE(runSession());
+    EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
+    EXPECT_EQ(session->identity().gRadioBandIndex, 4);
 }
 
 TEST_F(EndToEnd, InformationReadFillsTheRadioInformation) {

@@ -7,6 +7,7 @@
 #include "comm/image_build.h"
 #include "comm/image_map.h"
 #include "session_harness.h"
+#include "setuptool/setup_harness.h"
 #include "support/scripted_prompter.h"
 
 namespace tmk {
@@ -104,7 +105,7 @@ TEST_F(SessionTest, FullReadFillsTheImageAndReplacesTheDocument) {
     BuildRadioImage(sent, img);
     std::copy(img.begin(), img.end(), radio.memory.begin());
     radio.memory[0x19F5] = 0x5A;  // read, never written
-    radio.identity.band = 1;
+    radio.setIdentity({.band = 1});
 
     ReadFromRadio(*session);
     ASSERT_TRUE(run());
@@ -136,7 +137,7 @@ TEST_F(SessionTest, FullReadFillsTheImageAndReplacesTheDocument) {
 
 TEST_F(SessionTest, FullWriteSendsTheBuiltImageWithTheDocumentsBand) {
     doc.gBandStr = "136 - 174 MHz";
-    radio.identity.band = 4;
+    radio.setIdentity({.band = 4});
     WriteToRadio(*session);
     ASSERT_TRUE(run());
     EXPECT_EQ(texts().back(), "Write Data Completed.");
@@ -161,12 +162,58 @@ TEST_F(SessionTest, FullWriteSendsTheBuiltImageWithTheDocumentsBand) {
     EXPECT_EQ(doc.gRadioData.CHCount, 3);  // a write reloads nothing
 }
 
+// The radio reports the band its identity block holds: a write that changes
+// the block's band byte is read back as the new band, whether TMK27P wrote the
+// document's band or the setup tool wrote the chosen one.
+TEST_F(SessionTest, ABandChangingWriteIsTheBandTheNextReadReports) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        int16_t band;
+        const char* bandStr;
+    };
+    const Case cases[] = {
+        {"TMK27P's full write", [this] {
+             doc.gBandStr = "136 - 174 MHz";
+             WriteToRadio(*session);
+             ASSERT_TRUE(run());
+             EXPECT_EQ(texts().back(), "Write Data Completed.");
+             EXPECT_EQ(session->identity().gRadioBandIndex, 4);  // what the radio said before
+         }, 0, "136 - 174 MHz"},
+        {"the setup tool's write", [this] {
+             test::SetupRig setup;  // a radio of the 476 MHz band
+             setup.window.view.bandText = "400 - 480 MHz";
+             setup.prompter.answers.push_back(PromptAnswer::OK);  // the band differs from the radio's
+             setup.session.Command2_Click();
+             ASSERT_TRUE(setup.run());
+             EXPECT_EQ(setup.prompter.texts().back(), "Write Complete!");
+             radio.memory = setup.radio.memory;
+         }, 2, "400 - 480 MHz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_EQ(radio.identity().band, 4);
+        c.write();
+        EXPECT_EQ(radio.identity().band, c.band);
+        doc.gBandStr = "476 - 477.995 MHz";
+        doc.gRadioDataFile = doc.gRadioData;
+        prompter.log.clear();
+        ReadFromRadio(*session);
+        ASSERT_TRUE(run());
+        EXPECT_EQ(texts().back(), "Read Data Completed.");
+        EXPECT_EQ(session->identity().gRadioBandIndex, c.band);
+        EXPECT_EQ(doc.gBandStr, c.bandStr);
+        EXPECT_EQ(doc.gRadioData.Model.BandIndex, c.band);
+    }
+}
+
 TEST_F(SessionTest, InformationReadShowsItsOwnRadiosVersion) {
     const std::string serial = "SN12345";
     std::copy(serial.begin(), serial.end(), radio.memory.begin() + 0x1A20);
     radio.memory[0x1A27] = 0;
     radio.setPassWord("4321");
-    radio.identity.version = "V200";
+    radio.setIdentity({.version = "V200"});
     session->BeginInfoRead();
     ASSERT_TRUE(run());
     EXPECT_EQ(link.bytesOut + link.bytesIn, 443);
@@ -304,9 +351,7 @@ TEST_F(SessionTest, IdentityRefusalEndsBeforeAnyBlock) {
     for (const Case& c : cases) {
         SetUp();
         radio = sim::SimRadio();
-        radio.identity.model = c.model;
-        radio.identity.version = c.version;
-        radio.identity.band = c.band;
+        radio.setIdentity({c.model, c.band, c.version});
         prompter.log.clear();
         link.written.clear();
         WriteToRadio(*session);
@@ -445,7 +490,7 @@ TEST_F(SessionTest, EveryFailedSessionLetsGoOfThePort) {
         {"no answer, retry cancelled", 1, [this] { radio.faults.silentAt = -1; },
          {PromptAnswer::OK, PromptAnswer::Cancel}},
         {"no answer, information", 3, [this] { radio.faults.silentAt = -1; }, {}},
-        {"another model", 2, [this] { radio.identity.model = "RN573"; }, {}},
+        {"another model", 2, [this] { radio.setIdentity({.model = "RN573"}); }, {}},
         {"wrong password", 1,
          [this] {
              radio.setPassWord("AbCd");

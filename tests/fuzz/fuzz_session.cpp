@@ -99,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     RadioImage memory{};
     BuildRadioImage(doc.gRadioData, memory);
     std::copy(memory.begin(), memory.end(), radio.memory.begin());
+    radio.setIdentity({});  // the radio's own identity block, which the built image has not
 
     fuzz::ScriptedRadioLink link(clock, radio, in, CorrectAnswer,
                                  [](const Bytes& f) { return f == frames::ProgramCmd(); });

@@ -2,13 +2,16 @@
 // both programs, their shipped data, desktop entries and icons in the GNU
 // folders; each installed program starts from there (offscreen) and reads
 // its shipped data from the installed folder, with nothing in its
-// environment pointing at it. The Debian package holds the same files.
+// environment pointing at it. The Debian package holds the same files, with
+// a manual page for each program, the copyright file and the changelog, and
+// passes Debian's own package checker, lintian, without an error or warning.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QThread>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -116,6 +119,15 @@ TEST_F(Installed, ProgramsDataDesktopEntriesAndIconsInTheGnuFolders) {
         EXPECT_NE(entry.find("[Desktop Entry]\nType=Application\n"), std::string::npos);
         EXPECT_NE(entry.find("\nExec=" + program + "\n"), std::string::npos);
         EXPECT_NE(entry.find("\nIcon=" + program + "\n"), std::string::npos);
+        EXPECT_NE(entry.find("\nCategories=Network;HamRadio;\n"), std::string::npos);
+        EXPECT_NE(entry.find("\nKeywords="), std::string::npos);
+        // The desktop menu specification's own checker: no error, no hint.
+        QString validation;
+        EXPECT_EQ(RunCommand("desktop-file-validate",
+                             {QString::fromStdString(share + "/applications/" + program + ".desktop")}, &validation),
+                  0);
+        EXPECT_TRUE(validation.trimmed().isEmpty()) << validation.toStdString();
+        EXPECT_TRUE(fs::is_regular_file(share + "/man/man1/" + program + ".1.gz"));
         EXPECT_TRUE(fs::is_regular_file(share + "/icons/hicolor/scalable/apps/" + program + ".svg"));
         for (const char* size : {"48x48", "256x256"})
             EXPECT_TRUE(fs::is_regular_file(share + "/icons/hicolor/" + size + "/apps/" + program + ".png")) << size;
@@ -166,30 +178,59 @@ TEST_F(Installed, EachProgramStartsAndReadsItsInstalledData) {
     }
 }
 
-TEST_F(Installed, TheDebianPackageHoldsTheSameFiles) {
+// Builds the Debian package into the temporary folder; its path (empty when
+// none was made).
+std::string BuildPackage(const test::TempFolder& tmp) {
     const std::string out = tmp / "package";
     QString log;
-    ASSERT_EQ(RunCommand(CPACK_COMMAND_PATH,
-                  {"--config", QString(BUILD_DIR) + "/CPackConfig.cmake", "-G", "DEB", "-B",
-                   QString::fromStdString(out)},
-                  &log),
-              0);
-    std::string deb;
+    if (RunCommand(CPACK_COMMAND_PATH,
+                   {"--config", QString(BUILD_DIR) + "/CPackConfig.cmake", "-G", "DEB", "-B",
+                    QString::fromStdString(out)},
+                   &log) != 0)
+        return {};
     for (const auto& e : fs::directory_iterator(out))
-        if (e.path().extension() == ".deb") deb = e.path();
-    ASSERT_FALSE(deb.empty()) << log.toStdString();
+        if (e.path().extension() == ".deb") return e.path();
+    ADD_FAILURE() << "no package: " << log.toStdString();
+    return {};
+}
+
+TEST_F(Installed, TheDebianPackageHoldsTheSameFiles) {
+    const std::string deb = BuildPackage(tmp);
+    ASSERT_FALSE(deb.empty());
     QString contents;
     ASSERT_EQ(RunCommand("dpkg-deb", {"--contents", QString::fromStdString(deb)}, &contents), 0);
     for (const char* f : {"./usr/bin/tmk27p", "./usr/bin/tmk27pseto", "./usr/share/tmk27p/dec.tbl",
                           "./usr/share/tmk27p/language/english.ini", "./usr/share/tmk27p/Init/RN572_4.dat",
                           "./usr/share/applications/tmk27p.desktop", "./usr/share/applications/tmk27pseto.desktop",
-                          "./usr/share/icons/hicolor/48x48/apps/tmk27p.png"})
+                          "./usr/share/icons/hicolor/48x48/apps/tmk27p.png", "./usr/share/man/man1/tmk27p.1.gz",
+                          "./usr/share/man/man1/tmk27pseto.1.gz", "./usr/share/doc/tmk27p/copyright",
+                          "./usr/share/doc/tmk27p/changelog.Debian.gz"})
         EXPECT_TRUE(contents.contains(QString(f) + "\n")) << f;
     QString control;
     ASSERT_EQ(RunCommand("dpkg-deb", {"--field", QString::fromStdString(deb), "Package", "Depends"}, &control), 0);
     EXPECT_TRUE(control.startsWith("Package: tmk27p\n")) << control.toStdString();
     EXPECT_TRUE(control.contains("libqt6serialport6")) << control.toStdString();
     EXPECT_TRUE(control.contains("qt6-qpa-plugins")) << control.toStdString();
+}
+
+// Debian's package checker judges the package: any error or warning fails
+// (the informational tags are shown). Running as root, lintian says so in a
+// line of its own, which is the only other line it may print.
+TEST_F(Installed, TheDebianPackagePassesLintian) {
+    const QString lintian = QStandardPaths::findExecutable("lintian");
+    ASSERT_FALSE(lintian.isEmpty()) << "lintian is missing (scripts/deps.sh installs it)";
+    const std::string deb = BuildPackage(tmp);
+    ASSERT_FALSE(deb.empty());
+    QString output;
+    const int code = RunCommand(lintian,
+                                {"--no-cfg", "--display-info", "--fail-on", "error,warning", "--tag-display-limit", "0",
+                                 QString::fromStdString(deb)},
+                                &output);
+    EXPECT_EQ(code, 0);
+    for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
+        if (line == "running with root privileges is not recommended!") continue;
+        EXPECT_TRUE(line.startsWith("I: ")) << line.toStdString();
+    }
 }
 
 }  // namespace

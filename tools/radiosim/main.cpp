@@ -15,6 +15,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "default_memory.h"
@@ -25,15 +26,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using tmk::sim::SimRadio;
 
-void Usage() {
-    std::cerr <<
+constexpr int kInfoModelAddr = 0x1A11;  // 5 bytes
+constexpr int kInfoBandAddr = 0x1A16;
+
+void Usage(std::ostream& out = std::cerr) {
+    out <<
         "usage: radiosim [options]\n"
         "  --pace               9600 baud 8N1 in both directions\n"
-        "  --memory FILE        radio memory to start from (7168 bytes)\n"
+        "  --memory FILE        radio memory to start from (7168 bytes); its identity block\n"
+        "                       (0x0A50) is what the radio reports, the default identity\n"
+        "                       where the file holds none (no \"P\" at 0x0A50)\n"
         "  --test-data FILE     the 16 test-data bytes to start from\n"
         "  --dump FILE          write the memory (and the test data) after every end command\n"
         "  --password TEXT      programming password (up to 4 characters)\n"
-        "  --model CODE --version TEXT --band N   identity reported\n"
+        "  --model CODE --version TEXT --band N   identity reported (the identity block;\n"
+        "                       model and band also in the information area)\n"
         "  --silent-at N [--silent-until M]       no answer to frame N (to M)\n"
         "  --link-only          answer the link words only\n"
         "  --late-at N [--late-ms MS]             answer frame N late (default 400 ms)\n"
@@ -65,6 +72,8 @@ int main(int argc, char** argv) {
     radio.memory = tmk::sim::DefaultRadioMemory();
     bool pace = false;
     std::string dumpPath;
+    std::optional<std::string> model, version;
+    std::optional<uint8_t> band;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> const char* {
@@ -75,14 +84,18 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         auto& f = radio.faults;
+        if (a == "--help" || a == "-h") {
+            Usage(std::cout);
+            return 0;
+        }
         if (a == "--pace") pace = true;
         else if (a == "--memory") { if (!ReadFile(next(), radio.memory.data(), radio.memory.size())) return 2; }
         else if (a == "--test-data") { if (!ReadFile(next(), radio.testData.data(), radio.testData.size())) return 2; }
         else if (a == "--dump") dumpPath = next();
         else if (a == "--password") radio.setPassWord(next());
-        else if (a == "--model") radio.identity.model = next();
-        else if (a == "--version") radio.identity.version = next();
-        else if (a == "--band") radio.identity.band = static_cast<uint8_t>(std::atoi(next()));
+        else if (a == "--model") model = next();
+        else if (a == "--version") version = next();
+        else if (a == "--band") band = static_cast<uint8_t>(std::atoi(next()));
         else if (a == "--silent-at") f.silentAt = FrameArg(next());
         else if (a == "--silent-until") f.silentUntil = std::atoi(next());
         else if (a == "--link-only") f.linkOnly = true;
@@ -106,6 +119,21 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The identity the radio reports is the one its identity block holds;
+    // the options describe a radio from the factory, whose information area
+    // names the same model and band.
+    const bool held = radio.memory[SimRadio::kIdentityAddr] == 'P';
+    tmk::sim::Identity id = held ? radio.identity() : tmk::sim::Identity{};
+    if (model) {
+        id.model = *model;
+        radio.putText(kInfoModelAddr, 5, *model);
+    }
+    if (band) {
+        id.band = *band;
+        radio.memory[kInfoBandAddr] = *band;
+    }
+    if (version) id.version = *version;
+    if (!held || model || band || version) radio.setIdentity(id);
 
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {

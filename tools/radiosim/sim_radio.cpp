@@ -15,12 +15,42 @@ constexpr uint8_t kXoff = 0x13;
 constexpr int kSetupFrame = 22;
 constexpr int kTestDataAddr = 0x1C10;
 constexpr int kPassWordAddr = 0x1A4C;
+// Places in the identity block (and in the identification reply).
+constexpr int kIdentModel = 1;
+constexpr int kIdentBand = 6;
+constexpr int kIdentVersion = 8;
 
 }  // namespace
 
 SimRadio::SimRadio() {
     for (int i = 0; i < kMemorySize; ++i) memory[i] = static_cast<uint8_t>((i * 7 + (i >> 8)) & 0xFF);
     setPassWord("");
+    setIdentity({});
+}
+
+Identity SimRadio::identity() const {
+    auto text = [this](int offset, int len) {
+        std::string s;
+        for (int i = 0; i < len && memory[kIdentityAddr + offset + i] != 0; ++i)
+            s += static_cast<char>(memory[kIdentityAddr + offset + i]);
+        return s;
+    };
+    return {text(kIdentModel, 5), memory[kIdentityAddr + kIdentBand], text(kIdentVersion, 4)};
+}
+
+void SimRadio::setIdentity(const Identity& id) {
+    uint8_t* block = &memory[kIdentityAddr];
+    auto put = [block](int offset, int len, const std::string& text) {
+        for (int i = 0; i < len; ++i)
+            block[offset + i] = i < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[i]) : 0;
+    };
+    block[0] = 'P';
+    put(kIdentModel, 5, id.model);
+    block[kIdentBand] = id.band;
+    block[7] = 0x01;
+    put(kIdentVersion, 4, id.version);
+    block[12] = 0x20;
+    block[13] = 0x26;
 }
 
 void SimRadio::setPassWord(const std::string& password) {
@@ -117,17 +147,9 @@ std::vector<Piece> SimRadio::feed(const uint8_t* data, std::size_t size) {
             if (first == kAck) {
                 reply(out, {kAck}, false);
             } else if (first == 0x02) {
-                Bytes r(14, 0);
-                r[0] = 'P';
-                for (int i = 0; i < 5; ++i)
-                    r[1 + i] = i < static_cast<int>(identity.model.size()) ? static_cast<uint8_t>(identity.model[i]) : 0;
-                r[6] = identity.band;
-                r[7] = 0x01;
-                for (int i = 0; i < 4; ++i)
-                    r[8 + i] = i < static_cast<int>(identity.version.size()) ? static_cast<uint8_t>(identity.version[i]) : 0;
-                r[12] = 0x20;
-                r[13] = 0x26;
-                reply(out, std::move(r), false);
+                // The identification is what the identity block holds.
+                reply(out, Bytes(memory.begin() + kIdentityAddr, memory.begin() + kIdentityAddr + kIdentitySize),
+                      false);
             } else {
                 ++ended_;
                 programming_ = false;

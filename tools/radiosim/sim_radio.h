@@ -39,6 +39,11 @@ struct Faults {
     int badSumAt = 0;      // a setup-tool block reply with a wrong sum byte
 };
 
+// What the radio identifies itself as. It lives in the identity block of its
+// memory (0x0A50-0x0A5F), whose first 14 bytes are the identification reply
+// byte for byte: "P", the model code, the band index, 0x01, the firmware
+// version, 0x20 0x26. A write of that block changes what the radio reports
+// from then on.
 struct Identity {
     std::string model = "RN572";  // 5 characters
     uint8_t band = 4;
@@ -53,13 +58,20 @@ struct Piece {
 class SimRadio {
 public:
     static constexpr int kMemorySize = 0x1C00;
+    static constexpr int kIdentityAddr = 0x0A50;
+    static constexpr int kIdentitySize = 14;  // the part that is the identification reply
 
     SimRadio();
 
     std::array<uint8_t, kMemorySize> memory{};
     std::array<uint8_t, 16> testData{};
-    Identity identity;
     Faults faults;
+
+    // The identity as the identity block holds it now (model code and
+    // version cut at the first 0x00).
+    Identity identity() const;
+    // Writes the whole identification part of the identity block.
+    void setIdentity(const Identity& id);
 
     // Sets the password bytes at 0x1A4C-0x1A4F (up to 4 characters, 0xFF after).
     void setPassWord(const std::string& password);
