@@ -372,6 +372,7 @@ TEST_F(RadioCommandsTest, AnUntouchedDocumentIsNeverOfferedForSaving) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        TearDown();  // the program of the case before
         start();
         dialogs.openAnswers = {file};
         trigger(MenuItem::mnuFileOpen);
