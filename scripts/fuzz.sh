@@ -50,24 +50,32 @@ check_runs() {
   esac
 }
 
-run_random() {
-  local t=$1 dir=build/fuzz/run/$1
-  mkdir -p "$dir/corpus"
-  "$bin/$t" "$dir/corpus" "tests/fuzz/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" \
-    -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/" >"$dir/log" 2>&1
-}
-
-# What a check run may not take from chance: addresses (no address-space
-# randomisation), Qt's hash seed, and the name of the target's scratch folder
-# (one per target and checkout). libFuzzer learns from every compared byte, so
-# any of these would steer the exploration differently from run to run.
+# Every target works in a scratch folder of its own, one per target and
+# checkout, emptied when it starts (so a run that ended in a crash leaves
+# nothing behind but that folder). What a check run may not take from chance:
+# addresses (no address-space randomisation), Qt's hash seed, and the
+# scratch folder's name; and libFuzzer does not take the values the code
+# compares as material for its mutations (-use_cmp=0 -use_memmem=0), since
+# pointers and paths among them differ from one environment to another.
 scratch_root=/dev/shm
 [ -d "$scratch_root" ] && [ -w "$scratch_root" ] || scratch_root=${TMPDIR:-/tmp}
 checkout_id=$(pwd -P | md5sum | cut -c1-8)
+norandom=(setarch "$(uname -m)" -R)
+if [ $check = 1 ] && ! "${norandom[@]}" true 2>/dev/null; then
+  echo "fuzz.sh: this system does not let setarch turn address randomisation off;" \
+       "the fixed exploration may differ from run to run" >&2
+  norandom=()
+fi
 fixed() {
   local t=$1; shift
-  TMK_FUZZ_SCRATCH="$scratch_root/tmkfuzz-check-$checkout_id-$t" QT_HASH_SEED=0 \
-    setarch "$(uname -m)" -R "$@"
+  TMK_FUZZ_SCRATCH="$scratch_root/tmkfuzz-check-$checkout_id-$t" QT_HASH_SEED=0 "${norandom[@]}" "$@"
+}
+
+run_random() {
+  local t=$1 dir=build/fuzz/run/$1
+  mkdir -p "$dir/corpus"
+  TMK_FUZZ_SCRATCH="$scratch_root/tmkfuzz-run-$checkout_id-$t" "$bin/$t" "$dir/corpus" "tests/fuzz/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" \
+    -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/" >"$dir/log" 2>&1
 }
 
 run_check() {
@@ -83,7 +91,7 @@ run_check() {
     (IFS=,; echo "${kept[*]}") >"$dir/seeds"
     # No corpus folder: the kept inputs (in a fixed order) are the only start.
     fixed "$t" "$bin/$t" -seed=1 -runs="$(check_runs "$t")" -seed_inputs=@"$dir/seeds" -max_len="$(max_len "$t")" \
-      -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/"
+      -use_cmp=0 -use_memmem=0 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$dir/"
   } >"$dir/log" 2>&1
 }
 
@@ -96,14 +104,17 @@ for t in "${targets[@]}"; do
 done
 for i in "${!targets[@]}"; do wait "${pids[$i]}" || true; done
 
-printf '%-24s %12s %8s %8s\n' target executions cov ft
+printf '%-24s %12s %8s %8s  %s\n' target executions cov ft findings
 for t in "${targets[@]}"; do
   if [ $check = 1 ]; then log=build/fuzz/check/$t/log; else log=build/fuzz/run/$t/log; fi
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   last=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -1 || true)
   cov=$(sed -n 's/.*cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
-  printf '%-24s %12s %8s %8s\n' "$t" "${execs:-?}" "${cov:-?}" "${ft:-?}"
+  # libFuzzer stops at its first finding: 0, or 1 with the input it wrote.
+  finding=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | head -1)
+  if [ -n "$finding" ]; then findings="1: $finding"; else findings=0; fi
+  printf '%-24s %12s %8s %8s  %s\n' "$t" "${execs:-?}" "${cov:-?}" "${ft:-?}" "$findings"
   if grep -qE '^==[0-9]+==ERROR|^SUMMARY: |property failed|deadly signal' "$log" ||
      { [ $check = 1 ] && ! grep -q '^Done' "$log"; }; then
     failed=1

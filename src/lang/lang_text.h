@@ -3,6 +3,8 @@
 // Simplified Chinese (UTF-8), selected by the current language.
 #include <string>
 
+#include "platform/code_page.h"
+
 namespace tmk {
 
 enum class Language : short { English = 1, Chinese = 2 };
@@ -14,5 +16,11 @@ struct LangText {
         return lang == Language::Chinese ? chinese : english;
     }
 };
+
+// The code page of the single-byte texts in a start of this language:
+// GB18030 in a Chinese start, Windows-1252 otherwise.
+inline CodePage CodePageOf(Language lang) {
+    return lang == Language::Chinese ? CodePage::GB18030 : CodePage::Windows1252;
+}
 
 }  // namespace tmk

@@ -50,7 +50,32 @@ std::size_t Utf8Length(unsigned char lead) {
     return 1;
 }
 
+bool InRange(unsigned char b, unsigned char lo, unsigned char hi) { return b >= lo && b <= hi; }
+
+// The length of the GB18030 character at the start of the bytes: one byte
+// below 0x80, a lead byte 0x81-0xFE with a second byte 0x40-0xFE (not 0x7F),
+// or with a digit, a byte 0x81-0xFE and a digit. Anything else stands alone.
+std::size_t Gb18030CharLength(std::string_view s) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (s.size() < 2 || !InRange(at(0), 0x81, 0xFE)) return 1;
+    if (InRange(at(1), 0x40, 0xFE) && at(1) != 0x7F) return 2;
+    if (s.size() >= 4 && InRange(at(1), 0x30, 0x39) && InRange(at(2), 0x81, 0xFE) && InRange(at(3), 0x30, 0x39))
+        return 4;
+    return 1;
+}
+
 }  // namespace
+
+std::string_view WholeChars(std::string_view bytes, std::size_t max, CodePage page) {
+    if (page == CodePage::Windows1252) return bytes.substr(0, max);
+    std::size_t end = 0;
+    while (end < bytes.size()) {
+        const std::size_t n = Gb18030CharLength(bytes.substr(end));
+        if (end + n > max) break;
+        end += n;
+    }
+    return bytes.substr(0, end);
+}
 
 std::string ToUtf8(std::string_view bytes, CodePage page) {
     Iconv cv("UTF-8", IconvName(page));

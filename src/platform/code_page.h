@@ -15,6 +15,10 @@ std::string ToUtf8(std::string_view bytes, CodePage page);
 // UTF-8 to bytes in the code page. A character the code page lacks becomes "?".
 std::string FromUtf8(std::string_view utf8, CodePage page);
 bool IsValidUtf8(std::string_view text);
+// The longest start of the bytes that is at most `max` bytes long and ends
+// where a character of the code page ends: a character is never cut in half.
+// A byte that begins no character counts as one of its own.
+std::string_view WholeChars(std::string_view bytes, std::size_t max, CodePage page);
 // The character's bytes in the code page; nothing when the code page has no
 // form for it.
 std::optional<std::string> CharInCodePage(char32_t c, CodePage page);

@@ -14,6 +14,7 @@ public:
     explicit SecretBox(std::string keyPath) : keyPath_(std::move(keyPath)) {}
 
     static bool IsSealed(std::string_view stored);
+    const std::string& keyPath() const { return keyPath_; }
     // The sealed form; nothing when no key could be read or created.
     std::optional<std::string> seal(std::string_view plain) const;
     // The plain value; nothing when the value is not sealed, was sealed with

@@ -10,41 +10,18 @@ namespace tmk::setuptool {
 
 namespace {
 
-std::string RightTrim(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
+std::string RightTrim(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
 }
 
 ListItems BandList() { return ListItems(std::begin(kBandListItems), std::end(kBandListItems)); }
 ListItems ModelList() { return {std::string(kModelName)}; }
 
-void SetPasswordChanged(const RadioInfoRec& rec, ProtectData& protect) {
-    protect.PasswordChanged = TrimNullStr(rec.ProgramPassword) != TrimNullStr(protect.OldPassword);
-}
-
 }  // namespace
 
-StartValues AllStartValues() {
-    StartValues fields;
-    for (const auto& [box, field] : kWrittenBoxes) fields.insert(field);
-    return fields;
-}
-
-void BoxTyped(StartValues& fields, int index) {
-    for (const auto& [box, field] : kWrittenBoxes)
-        if (box == index) fields.erase(field);
-}
-
-void KeepRadioValues(const StartValues& fields, const InfoImage& image, RadioInfoRec& rec, ProtectData& protect) {
-    for (InfoField f : fields) ParseInfoText(image, f, rec, protect);
-    SetPasswordChanged(rec, protect);
-}
-
-std::set<int> StartValueBlocks(const StartValues& fields) {
-    std::set<int> blocks;
-    for (InfoField f : fields)
-        if (f != InfoField::ProgramPassword) blocks.insert(InfoFieldOf(f).addr / kBlockSize * kBlockSize);
-    return blocks;
+void SetPasswordChanged(const RadioInfoRec& rec, ProtectData& protect) {
+    protect.PasswordChanged = TrimNullStr(rec.ProgramPassword) != TrimNullStr(protect.OldPassword);
 }
 
 bool AnswerMatches(const ProtectData& p) {
@@ -90,18 +67,24 @@ void GetDataByShow(InfoView& v, RadioInfoRec& rec, ProtectData& protect, Prompte
             v.bandText = FindComboItem(BandList(), GetFreStr(rec.BandIndex));
         }
     }
+    // Each text as its fixed text takes it: right-trimmed, and never more
+    // than the whole characters that fit.
+    const CodePage page = CodePageOf(lang);
+    const auto take = [&]<std::size_t N>(FixedText<N>& field, const std::string& text) {
+        field = WholeChars(RightTrim(text), N, page);
+    };
     rec.AreaCode = RightTrim(v.text[0]);
-    rec.SerialNo = RightTrim(v.text[1]);
-    rec.ProductDate = RightTrim(v.text[2]);
-    rec.MaintainDate = RightTrim(v.text[3]);
-    rec.MaintainNote = RightTrim(v.text[4]);
-    rec.MakeCode = RightTrim(v.text[6]);
-    rec.UserCode = RightTrim(v.text[7]);
-    rec.DealerCode = RightTrim(v.text[8]);
-    rec.StockDate = RightTrim(v.text[9]);
-    rec.SellDate = RightTrim(v.text[10]);
-    rec.Seller = RightTrim(v.text[11]);
-    rec.ProgramPassword = TrimNullStr(v.text[12]);
+    take(rec.SerialNo, v.text[1]);
+    take(rec.ProductDate, v.text[2]);
+    take(rec.MaintainDate, v.text[3]);
+    take(rec.MaintainNote, v.text[4]);
+    take(rec.MakeCode, v.text[6]);
+    take(rec.UserCode, v.text[7]);
+    take(rec.DealerCode, v.text[8]);
+    take(rec.StockDate, v.text[9]);
+    take(rec.SellDate, v.text[10]);
+    take(rec.Seller, v.text[11]);
+    rec.ProgramPassword = WholeChars(TrimNullStr(v.text[12]), rec.ProgramPassword.size(), page);
     SetPasswordChanged(rec, protect);
 }
 

@@ -11,25 +11,25 @@ void Remember(const ProtectData& p, ProtectUi& ui) {
 }
 }  // namespace
 
-bool OpenProtectDialog(bool newMode, ProtectData& p, ProtectDialog& dialog) {
+bool OpenProtectDialog(bool newMode, ProtectData& p, ProtectDialog& dialog, CodePage page) {
     const ProtectEntry initial{TrimNullStr(newMode ? p.EnteredQuestion.view() : p.ProtectQuestion.view()),
                                TrimNullStr(p.EnteredAnswer)};
     const auto entered = dialog.show(newMode, initial);
     if (!entered) return false;
-    p.EnteredQuestion.assignWithNul(entered->question);
-    p.EnteredAnswer.assignWithNul(entered->answer);
+    p.EnteredQuestion.assignWithNul(WholeChars(entered->question, p.EnteredQuestion.size(), page));
+    p.EnteredAnswer.assignWithNul(WholeChars(entered->answer, p.EnteredAnswer.size(), page));
     return true;
 }
 
 bool NewProtectPassword(ProtectData& p, ProtectUi& ui) {
-    if (!OpenProtectDialog(true, p, ui.dialog)) return false;
+    if (!OpenProtectDialog(true, p, ui.dialog, CodePageOf(ui.lang))) return false;
     if (!TrimNullStr(p.EnteredAnswer).empty()) Remember(p, ui);
     return true;
 }
 
 bool SetProtectPassword(ProtectData& p, ProtectUi& ui) {
     if (!AnswerMatches(p)) {
-        while (OpenProtectDialog(false, p, ui.dialog) && !AnswerMatches(p)) {
+        while (OpenProtectDialog(false, p, ui.dialog, CodePageOf(ui.lang)) && !AnswerMatches(p)) {
         }
     }
     if (!AnswerMatches(p)) {
@@ -60,16 +60,18 @@ void PutProtectToImage(const RadioInfoRec& rec, const ProtectData& p, InfoImage&
     put(InfoField::ProtectAnswer, p.ProtectAnswer.view());
 }
 
-void RunProtectStep(ProtectData& p, RadioInfoRec& rec, InfoImage& image, ProtectUi& ui) {
-    if (CheckProtect(p, rec, ui) && NewProtectPassword(p, ui)) {
+bool RunProtectStep(ProtectData& p, RadioInfoRec& rec, InfoImage& image, ProtectUi& ui) {
+    const bool replaced = CheckProtect(p, rec, ui) && NewProtectPassword(p, ui);
+    if (replaced) {
         p.ProtectQuestion = p.EnteredQuestion;
         p.ProtectAnswer = p.EnteredAnswer;
     }
     PutProtectToImage(rec, p, image);
+    return replaced;
 }
 
 bool ProtectButtonClick(ProtectData& p, ProtectUi& ui) {
-    OpenProtectDialog(false, p, ui.dialog);
+    OpenProtectDialog(false, p, ui.dialog, CodePageOf(ui.lang));
     if (AnswerMatches(p)) {
         Remember(p, ui);
         return false;

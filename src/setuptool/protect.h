@@ -39,15 +39,17 @@ struct ProtectUi {
 };
 
 // Opens the dialog (new mode: the entered question and answer; answer mode:
-// the radio's question and the entered answer); on OK stores the entries.
-bool OpenProtectDialog(bool newMode, ProtectData& p, ProtectDialog& dialog);
+// the radio's question and the entered answer); on OK stores the entries,
+// each with the whole characters (of the code page) that fit its field.
+bool OpenProtectDialog(bool newMode, ProtectData& p, ProtectDialog& dialog, CodePage page);
 
 bool NewProtectPassword(ProtectData& p, ProtectUi& ui);
 bool SetProtectPassword(ProtectData& p, ProtectUi& ui);
 bool CheckProtect(ProtectData& p, RadioInfoRec& rec, ProtectUi& ui);
 // The protect step of a write: CheckProtect, perhaps a new question and
-// answer, then PutProtectToImage.
-void RunProtectStep(ProtectData& p, RadioInfoRec& rec, InfoImage& image, ProtectUi& ui);
+// answer, then PutProtectToImage. Returns whether a new question and answer
+// replaced the radio's.
+bool RunProtectStep(ProtectData& p, RadioInfoRec& rec, InfoImage& image, ProtectUi& ui);
 void PutProtectToImage(const RadioInfoRec& rec, const ProtectData& p, InfoImage& image);
 // Command7_Click: answers the radio's question ahead of a write; returns
 // whether the button stays shown.

@@ -52,6 +52,12 @@ void SetupSession::start(int16_t type) {
         prompter_.ask(msg::kNoComPort, PromptButtons::OK, PromptIcon::None, kTitle);
         return;
     }
+    // No port listed at all: the chosen port stays chosen (it is taken again
+    // when it comes back), and there is nothing to open.
+    if (host_.refillComPorts() == 0) {
+        prompter_.ask(msg::kNoComPort, PromptButtons::OK, PromptIcon::None, kTitle);
+        return;
+    }
     stopTimers();
     phase_ = Phase::Idle;
     gCommType = type;
@@ -67,7 +73,7 @@ void SetupSession::start(int16_t type) {
     running_ = true;
     gInfoAddr = kFirstStep;
     blocksRead_.clear();
-    const auto kept = StartValueBlocks(st_.startValues);
+    const auto kept = StartValueBlocks(st_.texts);
     keptBlocks_.assign(kept.begin(), kept.end());
     nextKept_ = 0;
     (type == 1 ? gCommState : gWriteState) = 1;  // the state names the answer the link word awaits
@@ -344,12 +350,15 @@ void SetupSession::prepareWrite() {
         }
     }
     gWriteState = 5;
+    const InfoImage radio = st_.gInfoImage;  // as read from the radio in this write
     host_.getDataByShow();
-    KeepRadioValues(st_.startValues, st_.gInfoImage, st_.gRadioInfo, st_.protect);
+    TakeUntouchedTexts(st_.texts, radio, st_.gRadioInfo, st_.protect);
     EncodeDealerInfo(st_.gRadioInfo, st_.gInfoImage, st_.gFunBlock);
     link_.close();  // nothing is received while the protect dialogs are open
     auto ui = protectUi();
-    RunProtectStep(st_.protect, st_.gRadioInfo, st_.gInfoImage, ui);
+    const bool newProtect = RunProtectStep(st_.protect, st_.gRadioInfo, st_.gInfoImage, ui);
+    // What the write does not change goes back byte for byte.
+    KeepUnchangedBytes(st_.texts, radio, st_.gRadioInfo, st_.protect, newProtect, st_.gInfoImage);
     if (gCommType != 2) return;  // the window was closed meanwhile
     // The port the operation started on, whatever the port list chose meanwhile.
     if (!link_.open(PortSettings{port_, 0, 1})) {
@@ -371,7 +380,7 @@ void SetupSession::ReadComplete() {
     gInfoAddr = kFirstStep;
     link_.close();
     ParseInfoImage(st_.gInfoImage, st_.gRadioInfo, st_.protect);
-    st_.startValues.clear();  // every field now shows the radio's value
+    BoxesShowImage(st_.texts, st_.gInfoImage);  // every box now shows the radio's bytes
     host_.showByData();
     prompter_.ask(msg::kReadComplete, PromptButtons::OK, PromptIcon::None, kTitle);
 }
@@ -382,7 +391,7 @@ void SetupSession::WriteComplete() {
     gInfoAddr = kFirstStep;
     link_.close();
     RaiseSerialNo(st_.gRadioInfo.SerialNo);
-    st_.startValues.clear();  // every written field now shows what the radio holds
+    BoxesShowImage(st_.texts, st_.gInfoImage);  // every box now shows what the radio holds
     host_.showByData();
     prompter_.ask(msg::kWriteComplete, PromptButtons::OK, PromptIcon::None, kTitle);
 }

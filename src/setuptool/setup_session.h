@@ -12,6 +12,7 @@
 #include "setuptool/protect.h"
 #include "setuptool/radio_info.h"
 #include "setuptool/setup_frames.h"
+#include "setuptool/written_texts.h"
 
 namespace tmk::setuptool {
 
@@ -23,15 +24,16 @@ struct SetupState {
     ProtectData protect;
     int16_t gComPort = 0;
     Language gLanguage = Language::English;
-    // The written fields whose boxes still show what the window started with.
-    StartValues startValues = AllStartValues();
+    // Where the texts a write sends come from.
+    WrittenTexts texts;
 };
 
 // What the engine needs of the main window.
 class SetupHost {
 public:
     virtual ~SetupHost() = default;
-    // FillComPortCombo on the port list; the first listed port, 0 when none.
+    // FillComPortCombo on the port list (the chosen port stays selected while
+    // it is listed); the first listed port, 0 when none.
     virtual int16_t refillComPorts() = 0;
     virtual void showByData() = 0;
     virtual void getDataByShow() = 0;

@@ -62,24 +62,29 @@ void SetupSettings::loadProtect(ProtectData& p) {
     const bool plain = !sealer_.isSealed(stored);
     // A lost key leaves no answer.
     const std::string answer = plain ? toBytes(stored) : FromUtf8(sealer_.unseal(stored).value_or(""), page_);
-    p.EnteredQuestion.assignWithNul(question);
+    // Each takes the whole characters that fit its field.
+    p.EnteredQuestion.assignWithNul(WholeChars(question, p.EnteredQuestion.size(), page_));
     p.ProtectQuestion = p.EnteredQuestion;
-    p.EnteredAnswer.assignWithNul(answer);
+    p.EnteredAnswer.assignWithNul(WholeChars(answer, p.EnteredAnswer.size(), page_));
     p.ProtectAnswer = p.EnteredAnswer;
     // A plain answer from an earlier version does not stay on disk: what the
     // record keeps of it is stored sealed, as a save stores it (the whole of
-    // a long text, sealed, would not read back).
-    if (plain && !stored.empty()) {
-        const auto sealed = sealer_.seal(ToUtf8(TrimNullStr(p.EnteredAnswer), page_));
-        if (sealed) write("Answer", *sealed);
-    }
+    // a long text, sealed, would not read back), or, when it cannot be
+    // sealed, not at all.
+    if (plain && !stored.empty()) writeAnswer(TrimNullStr(p.EnteredAnswer));
 }
 
 void SetupSettings::save(const std::string& question, const std::string& answer) {
     write("Question", ToUtf8(question, page_));
-    // Never in clear: when it cannot be sealed, no answer is kept.
+    writeAnswer(answer);
+}
+
+void SetupSettings::writeAnswer(const std::string& answer) {
+    // Never in clear: when it cannot be sealed (no key can be made), no
+    // answer is kept, and the user is told that settings are not kept.
     const auto sealed = sealer_.seal(ToUtf8(answer, page_));
     write("Answer", sealed ? *sealed : std::string());
+    notice.Note(sealed.has_value(), sealer_.keyPath());
 }
 
 }  // namespace tmk::setuptool

@@ -23,6 +23,8 @@ public:
     virtual bool isSealed(std::string_view stored) const = 0;
     virtual std::optional<std::string> seal(std::string_view plain) const = 0;
     virtual std::optional<std::string> unseal(std::string_view stored) const = 0;
+    // Where the key is kept (named when it cannot be made).
+    virtual std::string keyPath() const = 0;
 };
 
 // The sealer of the running program: a secret box with the user's key file.
@@ -32,6 +34,7 @@ public:
     bool isSealed(std::string_view stored) const override { return SecretBox::IsSealed(stored); }
     std::optional<std::string> seal(std::string_view plain) const override { return box_.seal(plain); }
     std::optional<std::string> unseal(std::string_view stored) const override { return box_.unseal(stored); }
+    std::string keyPath() const override { return box_.keyPath(); }
 
 private:
     SecretBox box_;
@@ -54,7 +57,8 @@ public:
     // Question first, then the answer, sealed.
     void save(const std::string& question, const std::string& answer) override;
 
-    // Told once when the file cannot be written (settings not kept).
+    // Told once when the file cannot be written, or the answer cannot be
+    // sealed (settings not kept).
     SettingsNotice notice;
 
 private:
@@ -63,6 +67,8 @@ private:
     ProfileFile& file(const std::string& path) const;
     std::string read(std::string_view key) const;
     bool write(std::string_view key, std::string_view value);
+    // "Answer": the answer (code-page bytes) sealed, or nothing.
+    void writeAnswer(const std::string& answer);
 
     std::string readPath_, writePath_;
     mutable std::optional<ProfileFile> file_;

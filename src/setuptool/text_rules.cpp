@@ -15,4 +15,6 @@ bool QuestionCharAllowed(char32_t c, CodePage page) { return c != U'?' && InfoTe
 
 bool AnswerCharAllowed(char32_t c, CodePage page) { return c != U' ' && QuestionCharAllowed(c, page); }
 
+std::size_t TextBytes(std::string_view utf8, CodePage page) { return FromUtf8(utf8, page).size(); }
+
 }  // namespace tmk::setuptool

@@ -2,6 +2,9 @@
 // The characters the texts the setup tool sends to the radio may hold, typed
 // or pasted: the programming password, the dealer information and the
 // protect question and answer.
+#include <cstddef>
+#include <string_view>
+
 #include "platform/code_page.h"
 
 namespace tmk::setuptool {
@@ -14,5 +17,9 @@ bool InfoTextCharAllowed(char32_t c, CodePage page);
 // in the answer.
 bool QuestionCharAllowed(char32_t c, CodePage page);
 bool AnswerCharAllowed(char32_t c, CodePage page);
+
+// The bytes a text (UTF-8, as a box holds it) takes in a field of the radio:
+// a box takes only as much as its field holds in the code page.
+std::size_t TextBytes(std::string_view utf8, CodePage page);
 
 }  // namespace tmk::setuptool

@@ -11,14 +11,23 @@ namespace {
 constexpr int kNoLimit = 32767;  // a line box's own default
 }  // namespace
 
-TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed)
-    : QValidator(box), allowed_(std::move(allowed)), limit_(box->maxLength()) {
+TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed, int limit, Measure measure, bool cutShown)
+    : QValidator(box), allowed_(std::move(allowed)), limit_(limit), measure_(std::move(measure)), cutShown_(cutShown) {
     held_ = box->text();
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
 }
 
 void TypedTextFilter::Install(QLineEdit* box, Rule allowed) {
-    auto* filter = new TypedTextFilter(box, std::move(allowed));
+    const int length = box->maxLength();
+    Attach(box, new TypedTextFilter(box, std::move(allowed), length,
+                                    [](const QString& t) { return std::size_t(t.size()); }, true));
+}
+
+void TypedTextFilter::Install(QLineEdit* box, Rule allowed, int limit, Measure measure) {
+    Attach(box, new TypedTextFilter(box, std::move(allowed), limit, std::move(measure), false));
+}
+
+void TypedTextFilter::Attach(QLineEdit* box, TypedTextFilter* filter) {
     box->setMaxLength(kNoLimit);
     box->setValidator(filter);
     box->installEventFilter(filter);
@@ -34,8 +43,9 @@ int TypedTextFilter::Limit(const QLineEdit* box) {
 }
 
 void TypedTextFilter::Show(QLineEdit* box, const QString& text) {
-    const QString shown = text.left(Limit(box));
-    if (TypedTextFilter* filter = Of(box)) filter->held_ = shown;
+    TypedTextFilter* filter = Of(box);
+    const QString shown = !filter || filter->cutShown_ ? text.left(Limit(box)) : text;
+    if (filter) filter->held_ = shown;
     box->setText(shown);
 }
 
@@ -69,24 +79,26 @@ QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
     const QString inserted = input.mid(head, input.size() - head - tail);
     if (inserted.isEmpty()) return Acceptable;
 
-    // The characters the rule takes, and how many of them stand before the
-    // cursor; then as many as the box has room for, never half a pair.
+    // The characters the rule takes while they fit the room the rest of the
+    // text leaves (a character that does not fit ends the insertion: what
+    // follows it would stand in the wrong place), and how many of them stand
+    // before the cursor.
+    std::size_t room = 0;
+    if (const std::size_t rest = measure_(input.left(head) + input.right(tail)); rest < std::size_t(limit_))
+        room = std::size_t(limit_) - rest;
     QString kept;
     qsizetype keptBeforeCursor = 0;
     qsizetype at = head;
     for (char32_t c : inserted.toUcs4()) {
         const QString one = QString::fromUcs4(&c, 1);
         if (allowed_(c)) {
+            const std::size_t size = measure_(one);
+            if (size > room) break;
+            room -= size;
             kept += one;
             if (at < pos) keptBeforeCursor += one.size();
         }
         at += one.size();
-    }
-    const qsizetype room = std::max<qsizetype>(0, limit_ - head - tail);
-    if (kept.size() > room) {
-        qsizetype cut = room;
-        if (cut > 0 && kept[cut - 1].isHighSurrogate()) --cut;
-        kept.truncate(cut);
     }
     if (kept.size() == inserted.size()) return Acceptable;
     input = input.left(head) + kept + input.right(tail);

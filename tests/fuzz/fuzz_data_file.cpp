@@ -134,19 +134,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     GridWindows& windows = WindowsFor(mode);
     Document& doc = windows.doc;
     test::ScriptedPrompter& prompter = windows.prompter;
-    const auto workingBefore = EncodeDataFile(doc.gRadioData);
+    // Both documents are new ones: their record is that of a new document.
+    static const RadioDataRec kNewRecord = Document().gRadioData;
     DataFileEnv env{doc, prompter, windows.language, &windows, nullptr};
     // The same bytes as a per-band default file, into a document of its own.
     {
         Document initDoc;
-        const auto initBefore = EncodeDataFile(initDoc.gRadioData);
         test::ScriptedPrompter quiet;
         DataFileEnv initEnv{initDoc, quiet, windows.language, nullptr, nullptr};
         LoadInitDataFile(initEnv, path);
         if (content.size() != kDataFileSize) {
             FUZZ_CHECK(quiet.log.size() == 1 && quiet.log[0].text == msg::gMsgFileVersion(windows.language));
-            FUZZ_CHECK(EncodeDataFile(initDoc.gRadioData) == initBefore);
-            FUZZ_CHECK(EncodeDataFile(initDoc.gRadioDataFile) == initBefore);
+            FUZZ_CHECK(initDoc.gRadioData == kNewRecord && initDoc.gRadioDataFile == kNewRecord);
         } else {
             FUZZ_CHECK(quiet.log.empty());
             FUZZ_CHECK(HoldsFileRecord(initDoc.gRadioDataFile, content));
@@ -160,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!OpenDataFile(env, path)) {
         FUZZ_CHECK(content.size() < kDataFileSize);
         FUZZ_CHECK(prompter.log.size() == 1 && prompter.log[0].text == msg::gMsgFileVersion(windows.language));
-        FUZZ_CHECK(EncodeDataFile(doc.gRadioData) == workingBefore && doc.gFileName == "new.dat");
+        FUZZ_CHECK(doc.gRadioData == kNewRecord && doc.gFileName == "new.dat");
         return 0;
     }
     FUZZ_CHECK(content.size() >= kDataFileSize);
@@ -183,6 +182,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Document again;
     DataFileEnv env2{again, prompter, windows.language, nullptr, nullptr};
     FUZZ_CHECK(OpenDataFile(env2, path));
-    FUZZ_CHECK(EncodeDataFile(again.gRadioDataFile) == EncodeDataFile(doc.gRadioDataFile));
+    FUZZ_CHECK(again.gRadioDataFile == doc.gRadioDataFile);
     return 0;
 }

@@ -42,9 +42,17 @@ struct ScratchDir {
         std::filesystem::remove_all(path, ec);
     }
 };
-inline const std::string& ScratchFolder() {
+inline const ScratchDir& Scratch() {
     static const ScratchDir dir;
-    return dir.path;
+    return dir;
+}
+inline const std::string& ScratchFolder() { return Scratch().path; }
+
+// A failed property ends the process at once, without the destructors that
+// would remove the scratch folder: this removes it first.
+inline void RemoveScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(Scratch().path, ec);
 }
 
 inline std::string ScratchPath(const std::string& relative) { return ScratchFolder() + "/" + relative; }
@@ -63,8 +71,11 @@ inline std::string WriteScratch(const std::string& relative, std::string_view by
 }
 
 inline std::string ReadScratch(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 // Takes the input's bytes from the front; past the end every read gives 0.
@@ -111,6 +122,7 @@ inline std::string SizedContent(uint8_t choice, std::string content, std::size_t
     do {                                                                                        \
         if (!(cond)) {                                                                          \
             std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #cond);    \
+            ::tmk::fuzz::RemoveScratchFolder();                                                 \
             std::abort();                                                                       \
         }                                                                                       \
     } while (0)

@@ -59,3 +59,26 @@ TEST(CodePage, ConvertsBothWays) {
     EXPECT_TRUE(IsValidUtf8("文件 ok"));
     EXPECT_FALSE(IsValidUtf8("\xCE\xC4"));
 }
+
+// A text cut to a field's bytes keeps whole characters only.
+TEST(CodePage, WholeCharsNeverCutsACharacterInHalf) {
+    const std::string gb = FromUtf8("A经销商", CodePage::GB18030);  // 1 + 3 x 2 bytes
+    const std::string four = FromUtf8("A\U0001F600", CodePage::GB18030);  // a four-byte character
+    struct Case {
+        std::string bytes;
+        std::size_t max;
+        CodePage page;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {gb, 16, CodePage::GB18030, gb},
+        {gb, 4, CodePage::GB18030, gb.substr(0, 3)},
+        {gb, 5, CodePage::GB18030, gb.substr(0, 5)},
+        {four, 4, CodePage::GB18030, "A"},
+        {four, 5, CodePage::GB18030, four},
+        {"AB\xB0", 3, CodePage::GB18030, "AB\xB0"},    // a lone lead byte at the end stands alone
+        {"A\x80\xFF" "B", 3, CodePage::GB18030, "A\x80\xFF"},  // bytes that begin no character
+        {"caf\xE9\x81\x9D", 5, CodePage::Windows1252, "caf\xE9\x81"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WholeChars(c.bytes, c.max, c.page), c.kept) << c.max;
+}

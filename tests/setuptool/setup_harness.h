@@ -17,7 +17,7 @@ struct FakeSetupWindow : setuptool::SetupHost {
     setuptool::SetupState& st;
     Prompter& prompter;
     setuptool::InfoView view;
-    int16_t firstPort = 0;
+    int16_t firstPort = 9;  // the first port listed (0: none)
     int refills = 0, shows = 0, takes = 0;
     explicit FakeSetupWindow(setuptool::SetupState& s, Prompter& p) : st(s), prompter(p) { showByData(); }
     int16_t refillComPorts() override {
@@ -31,7 +31,7 @@ struct FakeSetupWindow : setuptool::SetupHost {
     // The user types the text into box `index`.
     void type(int index, const std::string& text) {
         view.text[static_cast<std::size_t>(index)] = text;
-        setuptool::BoxTyped(st.startValues, index);
+        setuptool::BoxTyped(st.texts, index);
     }
     void getDataByShow() override {
         ++takes;
@@ -71,7 +71,8 @@ struct SetupRig {
     SetupRig() {
         st.gComPort = 9;
         st.gRadioInfo = setuptool::InitDefaultRecord({2026, 12, 17, "2026-12-17"});
-        st.startValues.clear();  // what the window shows counts as the user's unless a test says otherwise
+        // What the window shows counts as the user's unless a test says otherwise.
+        for (const auto& [box, field] : setuptool::kWrittenBoxes) st.texts.typed.insert(field);
         window.showByData();
         radio.putText(0x1A10, 0x110, "");  // a clean information area
         radio.memory[0x1A10] = 0xE5;       // option flags, bits 5-7 set

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "setup_harness.h"
+#include "platform/code_page.h"
+#include "setuptool/info_view.h"
 #include "setuptool/protect.h"
 #include "setuptool/text_rules.h"
 
@@ -103,14 +105,61 @@ TEST(SetupProtect, DialogStartsWithTheRightTextsAndStoresEntriesCut) {
     p.EnteredQuestion.assignWithNul("my q");
     p.EnteredAnswer.assignWithNul("mine");
     dialog.entries.push_back(ProtectEntry{"a question of twenty!", "answer-long"});
-    EXPECT_TRUE(OpenProtectDialog(true, p, dialog));
+    EXPECT_TRUE(OpenProtectDialog(true, p, dialog, CodePage::Windows1252));
     EXPECT_EQ(dialog.shown[0].second.question, "my q");
     EXPECT_EQ(dialog.shown[0].second.answer, "mine");
     EXPECT_EQ(p.EnteredQuestion.raw(), "a question of tw");
     EXPECT_EQ(p.EnteredAnswer.raw(), "answer-l");
-    EXPECT_FALSE(OpenProtectDialog(false, p, dialog));
+    EXPECT_FALSE(OpenProtectDialog(false, p, dialog, CodePage::Windows1252));
     EXPECT_EQ(dialog.shown[1].second.question, "radio q");
     EXPECT_EQ(p.EnteredAnswer.raw(), "answer-l");  // Cancel keeps the entries
+}
+
+// A text longer than its field, in a Chinese start: the field keeps the
+// whole characters that fit, on the way to the record, to the radio and to
+// what is remembered; never half a character.
+TEST(SetupProtect, ATextLongerThanItsFieldKeepsWholeCharacters) {
+    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
+    struct Case {
+        const char* name;
+        InfoField field;
+        const char* entered;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"password", InfoField::ProgramPassword, "密码12", "密码"},
+        {"dealer code", InfoField::DealerCode, "A经销商代码测试一二", "A经销商代码测试"},
+        {"protect question", InfoField::ProtectQuestion, "A我的电话号码尾数", "A我的电话号码尾"},
+        {"protect answer", InfoField::ProtectAnswer, "A旺财旺财", "A旺财旺"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setuptool::RadioInfoRec rec;
+        ProtectData p;
+        InfoImage image;
+        std::string kept;
+        if (c.field == InfoField::ProtectQuestion || c.field == InfoField::ProtectAnswer) {
+            test::FakeProtectDialog dialog;
+            const bool question = c.field == InfoField::ProtectQuestion;
+            dialog.entries.push_back(ProtectEntry{question ? gb(c.entered) : "q", question ? "a" : gb(c.entered)});
+            ASSERT_TRUE(OpenProtectDialog(true, p, dialog, CodePage::GB18030));
+            kept = TrimNullStr(question ? p.EnteredQuestion.view() : p.EnteredAnswer.view());
+            p.ProtectQuestion = p.EnteredQuestion;
+            p.ProtectAnswer = p.EnteredAnswer;
+        } else {
+            InfoView v = ShowByData(rec, p);
+            v.text[c.field == InfoField::ProgramPassword ? 12 : 8] = gb(c.entered);
+            test::ScriptedPrompter prompter;
+            GetDataByShow(v, rec, p, prompter, Language::Chinese);
+            kept = TrimNullStr(c.field == InfoField::ProgramPassword ? rec.ProgramPassword.view() : rec.DealerCode.view());
+            FunBlock fun;
+            EncodeDealerInfo(rec, image, fun);
+        }
+        EXPECT_EQ(kept, gb(c.kept));
+        PutProtectToImage(rec, p, image);
+        const auto& f = InfoFieldOf(c.field);
+        EXPECT_EQ(ToUtf8(ReadImageText(image, f.addr, f.len), CodePage::GB18030), c.kept);
+    }
 }
 
 TEST(SetupProtect, ProtectButtonHidesOnlyForAMatchingAnswerAndRemembersIt) {

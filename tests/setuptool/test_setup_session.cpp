@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/code_page.h"
 #include "setup_harness.h"
 #include "setuptool/setup_texts.h"
 
@@ -126,7 +127,7 @@ TEST(SetupSession, WriteSendsIdentityBlockAndEightBlocksAndRaisesTheSerialNumber
 
 TEST(SetupSession, AWriteBeforeAnyReadGivesTheRadioBackWhatTheUserDidNotType) {
     SetupRig rig;
-    rig.st.startValues = AllStartValues();  // the window as it started: nothing read, nothing typed
+    rig.st.texts = {};  // the window as it started: nothing read, nothing typed
     rig.radio.putText(0x1A4C, 4, "1234");
     rig.radio.putText(0x1A70, 16, "2025-01-01");
     rig.radio.putText(0x1A80, 16, "2025-02-02");
@@ -150,12 +151,82 @@ TEST(SetupSession, AWriteBeforeAnyReadGivesTheRadioBackWhatTheUserDidNotType) {
     // The window now shows what the radio holds, and the next write sends it as it is.
     EXPECT_EQ(rig.window.view.text[8], "DEALER");
     EXPECT_EQ(rig.window.view.text[12], "1234");
-    EXPECT_TRUE(rig.st.startValues.empty());
+    EXPECT_TRUE(rig.st.texts.typed.empty());
     rig.session.Command2_Click();
     ASSERT_TRUE(rig.run());
     auto second = rig.accesses();
     second.erase(second.begin(), second.begin() + static_cast<long>(road.size()));
     EXPECT_EQ(second, WriteRoad());
+}
+
+// A read, then a write with nothing changed: every text goes back as the
+// bytes that were read, whatever the screen made of it (a code page cannot
+// show every byte a radio holds) and whatever follows a text's end.
+TEST(SetupSession, AWriteGivesBackEveryTextNobodyChangedByteForByte) {
+    struct Case {
+        const char* name;
+        Language lang;
+        int addr;
+        std::string bytes;
+        int box;  // the box that shows it, -1 for none
+    };
+    const Case cases[] = {
+        {"dealer code without a Windows-1252 character", Language::English, 0x1A60, "AB\x81\x9D" "CD", 8},
+        {"dealer code ending in a lone lead byte", Language::Chinese, 0x1A60, "ABCDEFGHIJKLMNO\xB0", 8},
+        {"stock date holding 0x80", Language::Chinese, 0x1A70, "2025\x80" "01", 9},
+        {"seller of control characters, blanks at its end", Language::English, 0x1A90, "A\x01\x1F\x7F" "B  ", 11},
+        {"sell date with bytes after its end", Language::English, 0x1A80, std::string("2025\0junk\xFF", 10), 10},
+        {"password of a character and a lone lead byte", Language::Chinese, 0x1A4C, std::string("\xC3\xDC\xC2\0", 4), 12},
+        {"protect answer holding 0xFF", Language::English, 0x1B10, "abcde\xFF" "gh", -1},
+        {"protect question ending in a lone lead byte", Language::Chinese, 0x1B00, "pet\xB0", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupRig rig;
+        rig.st.texts = {};
+        rig.st.gLanguage = c.lang;
+        std::copy(c.bytes.begin(), c.bytes.end(), rig.radio.memory.begin() + c.addr);
+        rig.session.Command1_Click();
+        ASSERT_TRUE(rig.run());
+        // What a box gives back is its text through the code page.
+        const CodePage page = CodePageOf(c.lang);
+        if (c.box >= 0) {
+            auto& shown = rig.window.view.text[static_cast<std::size_t>(c.box)];
+            shown = FromUtf8(ToUtf8(shown, page), page);
+        }
+        const auto before = rig.radio.memory;
+        rig.session.Command2_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Read Complete!", "Write Complete!"}));
+        EXPECT_TRUE(rig.dialog.shown.empty());
+        std::vector<int> changed;
+        for (int a = 0x1A10; a <= 0x1B1F; ++a)
+            if (rig.radio.memory[a] != before[a]) changed.push_back(a);
+        EXPECT_EQ(changed, std::vector<int>{});
+    }
+}
+
+// Read from one radio, written to the next without a change: the next radio
+// gets the texts as they were read from the first, byte for byte; a text
+// the user typed is encoded from its box.
+TEST(SetupSession, TheNextRadioGetsTheTextsAsTheyWereRead) {
+    SetupRig rig;
+    rig.st.texts = {};
+    const std::string dealer = "AB\x81\x9D" "CD";
+    std::copy(dealer.begin(), dealer.end(), rig.radio.memory.begin() + 0x1A60);
+    rig.radio.putText(0x1A70, 16, "2024-05-05");
+    rig.session.Command1_Click();
+    ASSERT_TRUE(rig.run());
+    rig.window.view.text[8] = "AB??CD";  // as the screen gives it back
+    rig.radio.putText(0x1A60, 16, "NEXT RADIO");
+    rig.radio.putText(0x1A70, 16, "2026-01-01");
+    rig.window.type(11, "Li");
+    rig.session.Command2_Click();
+    ASSERT_TRUE(rig.run());
+    const auto text = [&](int a, int n) { return std::string(reinterpret_cast<const char*>(&rig.radio.memory[a]), n); };
+    EXPECT_EQ(text(0x1A60, 16), dealer + std::string(10, '\0'));
+    EXPECT_EQ(text(0x1A70, 16), "2024-05-05" + std::string(6, '\0'));
+    EXPECT_EQ(text(0x1A90, 3), std::string("Li\0", 3));
 }
 
 TEST(SetupSession, AMissingReplyIsRecoveredByTheLinkWordAndTheSameRequestAgain) {
@@ -254,6 +325,16 @@ TEST(SetupSession, StartWithoutPortOrWithAPortThatWillNotOpen) {
         EXPECT_EQ(rig.st.gComPort, 3);
         EXPECT_TRUE(rig.link.written.empty());
         EXPECT_EQ(rig.session.gCommType, 0);
+    }
+    for (const int op : {1, 2}) {  // no port listed at all; the chosen one stays chosen
+        SetupRig rig;
+        rig.window.firstPort = 0;
+        op == 1 ? rig.session.Command1_Click() : rig.session.Command2_Click();
+        EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"No Com Port!"});
+        EXPECT_EQ(rig.st.gComPort, 9);
+        EXPECT_EQ(rig.link.opens, 0);
+        EXPECT_EQ(rig.session.gCommType, 0);
+        EXPECT_FALSE(rig.session.running());
     }
     {
         SetupRig rig;

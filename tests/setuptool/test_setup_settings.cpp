@@ -198,3 +198,46 @@ TEST(SetupSettings, AFileOverTheLimitIsNeitherReadNorWritten) {
     EXPECT_EQ(told[0].where, dir / "mysetup.ini");
     EXPECT_TRUE(test::TempFolder::read(dir / "mysetup.ini") == content);
 }
+
+// The question and answer of the file, longer than their fields, keep the
+// whole characters that fit: the answer sealed again opens to the same.
+TEST(SetupSettings, LongChineseQuestionAndAnswerKeepWholeCharacters) {
+    test::TempFolder dir;
+    dir.write("mysetup.ini", "[language]\r\nQuestion=A我的电话号码尾数\r\nAnswer=A旺财旺财\r\n");
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::GB18030);
+    for (int run = 0; run < 2; ++run) {  // as written, then as sealed
+        ProtectData p;
+        settings.loadProtect(p);
+        EXPECT_EQ(ToUtf8(TrimNullStr(p.EnteredQuestion), CodePage::GB18030), "A我的电话号码尾") << run;
+        EXPECT_EQ(ToUtf8(TrimNullStr(p.EnteredAnswer), CodePage::GB18030), "A旺财旺") << run;
+    }
+    EXPECT_EQ(test::TempFolder::read(dir / "mysetup.ini").find("旺"), std::string::npos);
+}
+
+// An answer in clear that cannot be sealed (something else stands where the
+// key would be made) is taken for this run, removed from the file, and the
+// user is told that settings are not kept; so is a save then.
+TEST(SetupSettings, APlainAnswerThatCannotBeSealedLeavesTheFile) {
+    test::TempFolder dir;
+    dir.write("mysetup.ini", "[language]\r\ncomPort=3\r\nQuestion=pet\r\nAnswer=PlainSec1\r\n");
+    ASSERT_EQ(::mkdir((dir / "answer.key").c_str(), 0700), 0);
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::Windows1252);
+    std::vector<SettingsFailure> told;
+    settings.notice.show = [&](const SettingsFailure& f) { told.push_back(f); };
+    ProtectData p;
+    settings.loadProtect(p);
+    EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "PlainSec");
+    std::string file = test::TempFolder::read(dir / "mysetup.ini");
+    EXPECT_EQ(file.find("PlainSec"), std::string::npos) << file;
+    EXPECT_NE(file.find("Question=pet"), std::string::npos) << file;
+    EXPECT_NE(file.find("comPort=3"), std::string::npos) << file;
+    ASSERT_EQ(told.size(), 1u);  // the key's place is what is in the way
+    EXPECT_EQ(told[0].fault, SettingsFault::File);
+    EXPECT_EQ(told[0].where, dir / "answer.key");
+    settings.save("pet", "NewSecret");
+    file = test::TempFolder::read(dir / "mysetup.ini");
+    EXPECT_EQ(file.find("NewSecret"), std::string::npos) << file;
+    EXPECT_EQ(told.size(), 1u);  // told once per run
+}

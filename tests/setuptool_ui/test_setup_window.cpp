@@ -7,12 +7,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <functional>
 
 #include "platform/qt/screen_place_qt.h"
 #include "platform/twips.h"
@@ -135,6 +138,12 @@ TEST(SetupWindow, PortListFollowsTheSystemsPortsAndTheChosenPortStaysWhileMissin
             EXPECT_EQ(list->currentIndex(), -1);
             EXPECT_FALSE(rig.window->InComPorts(9));
         }
+        // With no port listed at all there is nothing to open.
+        rig.find<QPushButton>("Command1")->click();
+        rig.find<QPushButton>("Command2")->click();
+        EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"No Com Port!", "No Com Port!"}));
+        EXPECT_EQ(rig.link.opens, 0);
+        EXPECT_EQ(rig.window->state().gComPort, 9);
         rig.ports.list = {"COM3", "COM9"};  // and back: chosen again
         rig.window->reShowComPorts();
         EXPECT_EQ(rig.window->state().gComPort, 9);
@@ -206,7 +215,9 @@ TEST(SetupWindow, ReadAndWriteThroughTheWindow) {
     EXPECT_EQ(rig.text(4), "new antenna");
     EXPECT_EQ(rig.find<QComboBox>("Combo1_1")->currentText(), "400 - 480 MHz");
 
-    rig.find<QLineEdit>("Text1_8")->setText("NEW DEALER");
+    auto* dealer = rig.find<QLineEdit>("Text1_8");
+    dealer->selectAll();
+    QTest::keyClicks(dealer, "NEW DEALER");
     rig.find<QComboBox>("Combo1_1")->setCurrentIndex(1);
     rig.prompter.answers = {PromptAnswer::Cancel};  // keep the radio's band
     rig.find<QPushButton>("Command2")->click();
@@ -251,7 +262,9 @@ TEST(SetupWindow, WhileAnOperationRunsNothingNewStartsAndTheWindowStaysOpen) {
     EXPECT_TRUE(rig.window->close());  // once it has ended, the window closes
 }
 
-TEST(SetupWindow, AWriteBeforeAnyReadSendsOnlyWhatTheUserTyped) {
+// Today's date, put into the empty stock-date box on focus, is the user's
+// value as much as what the user typed.
+TEST(SetupWindow, AWriteBeforeAnyReadSendsOnlyWhatTheUserTypedOrWasPutInForThem) {
     WindowRig rig(false, {"COM3"});
     rig.radio.putText(0x1A11, 5, "RN572");
     rig.radio.memory[0x1A16] = 4;
@@ -261,7 +274,7 @@ TEST(SetupWindow, AWriteBeforeAnyReadSendsOnlyWhatTheUserTyped) {
     rig.window->show();
     QApplication::setActiveWindow(rig.window.get());
     auto* stock = rig.find<QLineEdit>("Text1_9");
-    stock->setFocus();  // shows today's date: not typed
+    stock->setFocus();  // shows today's date, for the user
     QApplication::processEvents();
     auto* dealer = rig.find<QLineEdit>("Text1_8");
     dealer->setFocus();
@@ -271,7 +284,7 @@ TEST(SetupWindow, AWriteBeforeAnyReadSendsOnlyWhatTheUserTyped) {
     EXPECT_EQ(rig.prompter.texts(), std::vector<std::string>{"Write Complete!"});
     const auto text = [&](int a, int n) { return std::string(reinterpret_cast<const char*>(&rig.radio.memory[a]), n); };
     EXPECT_EQ(text(0x1A60, 5), std::string("SHOP\0", 5));
-    EXPECT_EQ(text(0x1A70, 10), "2025-01-01");
+    EXPECT_EQ(text(0x1A70, 11), std::string("2026-12-17\0", 11));
     EXPECT_EQ(text(0x1A90, 5), std::string("Wang\0", 5));
     EXPECT_EQ(text(0x1A4C, 4), "1234");
     EXPECT_EQ(rig.text(11), "Wang");  // the window shows what the radio holds
@@ -378,14 +391,99 @@ TEST(SetupWindow, BoxesThatGoToTheRadioTakeOnlyWhatItsTextsHold) {
             box->insert(QString::fromUtf8("A\tB\nC\x1b\x7f\u4E2D"));
             QTest::keyClicks(box, "\x1b");
             Compose(box, QString::fromUtf8("\u00FF"));
-            // The paste is filtered before it is cut to the box's length: the
-            // password box (4 characters) takes all of it too, and then has
-            // no room left.
-            const QString pasted = QString::fromUtf8(chinese ? "ABC\u4E2D" : "ABC");
-            const bool full = TypedTextFilter::Limit(box) == pasted.size();
-            EXPECT_EQ(box->text(), pasted + (chinese && !full ? QString::fromUtf8("\u00FF") : QString()))
-                << name << chinese;
+            // The paste is filtered before it is cut to the box's field: the
+            // password box (4 bytes) takes "ABC" and, in a Chinese start,
+            // has no room left for a character of two bytes or more.
+            const bool password = std::string(name) == "Text1_12";
+            const QString expected = QString::fromUtf8(chinese ? (password ? "ABC" : "ABC\u4E2D\u00FF") : "ABC");
+            EXPECT_EQ(box->text(), expected) << name << chinese;
         }
+    }
+}
+
+// A Chinese start: a box takes only what its field holds in GB18030 bytes,
+// typed, pasted or composed alike, and never half a character; so the
+// radio, and the remembered answer, get what the box shows.
+TEST(SetupWindow, AChineseTextTakesOnlyWhatItsFieldHoldsInBytes) {
+    WindowRig rig(true);
+    ProtectPassWordDialog dialog({"", ""}, Language::Chinese, CodePage::GB18030);
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {rig.find<QLineEdit>("Text1_12"), "密码12", "密码"},
+        {rig.find<QLineEdit>("Text1_8"), "A经销商代码测试一二", "A经销商代码测试"},
+        {rig.find<QLineEdit>("Text1_11"), "经手人张三", "经手人张三"},
+        {dialog.findChild<QLineEdit*>("Text1_0"), "A我的电话号码尾数", "A我的电话号码尾"},
+        {dialog.findChild<QLineEdit*>("Text1_1"), "A旺财旺财", "A旺财旺"},
+    };
+    const std::function<void(QLineEdit*, const QString&)> ways[] = {
+        [](QLineEdit* b, const QString& t) {  // key by key
+            for (QChar ch : t) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(b, &press);
+            }
+        },
+        [](QLineEdit* b, const QString& t) { b->insert(t); },
+        [](QLineEdit* b, const QString& t) { Compose(b, t); },
+    };
+    for (const auto& c : cases) {
+        for (const auto& enter : ways) {
+            c.box->clear();
+            enter(c.box, QString::fromUtf8(c.text));
+            EXPECT_EQ(c.box->text(), QString::fromUtf8(c.kept)) << c.text;
+        }
+    }
+    EXPECT_EQ(dialog.entered().answer, FromUtf8("A旺财旺", CodePage::GB18030));
+    // Typed into the box over a text of its own: still nothing cut.
+    auto* dealer = rig.find<QLineEdit>("Text1_8");
+    dealer->end(false);
+    QTest::keyClicks(dealer, "X");
+    EXPECT_EQ(dealer->text(), QString::fromUtf8("A经销商代码测试X"));
+}
+
+// A radio holding bytes the code page cannot show, and bytes after a text's
+// end: read, then written back untouched, in either language; every byte of
+// its information area and identity block is the same, and a read shows the
+// same again.
+TEST(SetupWindow, AnUntouchedWriteGivesTheRadioBackEveryByte) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        WindowRig rig(chinese, {"COM3"});
+        auto& m = rig.radio.memory;
+        rig.radio.putText(0x1A10, 0x110, "");
+        rig.radio.putText(0x1A11, 5, "RN572");
+        m[0x1A16] = 4;
+        m[0x0A56] = 4;
+        const auto put = [&](int addr, const std::string& bytes) { std::copy(bytes.begin(), bytes.end(), m.begin() + addr); };
+        put(0x1A4C, std::string("\xC3\xDC\xC2\0", 4));    // a character and a lone lead byte
+        put(0x1A60, "AB\x81\x9D" "CDEFGHIJKLM\xB0");        // no Windows-1252 character; a lone lead byte
+        put(0x1A70, "2025\x80" "01");                         // 0x80
+        put(0x1A80, std::string("2025\0junk\xFF", 10));      // bytes after its end
+        put(0x1A90, "A\x01\x1F\x7F" "B  ");                  // control characters, blanks at its end
+        put(0x1B00, "pet\xB0?");
+        put(0x1B10, "abcde\xFF" "gh");                        // 0xFF inside the answer's 8 bytes
+        const auto before = m;
+        rig.find<QPushButton>("Command1")->click();
+        rig.run();
+        std::vector<QString> shown;
+        for (int i : {8, 9, 10, 11, 12}) shown.push_back(rig.text(i));
+        rig.find<QPushButton>("Command2")->click();
+        rig.run();
+        rig.find<QPushButton>("Command1")->click();
+        rig.run();
+        EXPECT_EQ(rig.prompter.texts(),
+                  (std::vector<std::string>{"Read Complete!", "Write Complete!", "Read Complete!"}));
+        EXPECT_TRUE(rig.dialog.shown.empty());
+        std::vector<int> changed;
+        for (int a = 0; a < static_cast<int>(m.size()); ++a)
+            if (m[a] != before[a]) changed.push_back(a);
+        EXPECT_EQ(changed, std::vector<int>{});
+        std::vector<QString> again;
+        for (int i : {8, 9, 10, 11, 12}) again.push_back(rig.text(i));
+        EXPECT_EQ(again, shown);
     }
 }
 

@@ -35,18 +35,22 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
     Place(qLabel, 840, 240, 360, 225);
     question_ = new QLineEdit(this);
     question_->setObjectName("Text1_0");
-    question_->setMaxLength(16);
-    // A "?" cannot be typed or pasted in the question; a blank or "?" not in the answer.
-    TypedTextFilter::Install(question_, [page](char32_t c) { return QuestionCharAllowed(c, page); });
+    // A "?" cannot be typed or pasted in the question; a blank or "?" not in
+    // the answer. Each takes as much as its field of the radio holds.
+    const auto bytes = [page](const QString& t) { return TextBytes(t.toStdString(), page); };
+    TypedTextFilter::Install(
+        question_, [page](char32_t c) { return QuestionCharAllowed(c, page); },
+        InfoFieldOf(InfoField::ProtectQuestion).len, bytes);
     Place(question_, 1320, 240, 2535, 285);
     auto* aLabel = new QLabel(Q(gCapAnswer(lang)), this);
     aLabel->setObjectName("Label1_1");
     Place(aLabel, 840, 600, 360, 225);
     answer_ = new QLineEdit(this);
     answer_->setObjectName("Text1_1");
-    answer_->setMaxLength(8);
     answer_->setEchoMode(QLineEdit::Password);
-    TypedTextFilter::Install(answer_, [page](char32_t c) { return AnswerCharAllowed(c, page); });
+    TypedTextFilter::Install(
+        answer_, [page](char32_t c) { return AnswerCharAllowed(c, page); }, InfoFieldOf(InfoField::ProtectAnswer).len,
+        bytes);
     Place(answer_, 1320, 600, 2535, 285);
     for (QLabel* l : {qLabel, aLabel}) l->adjustSize();
 

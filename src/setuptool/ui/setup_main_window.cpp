@@ -47,7 +47,7 @@ SetupMainWindow::SetupMainWindow(SetupWindowEnv env, QWidget* parent) : QWidget(
 
     // Start-up.
     st_.gLanguage = env_.chineseLocale ? Language::Chinese : Language::English;
-    page_ = st_.gLanguage == Language::Chinese ? CodePage::GB18030 : CodePage::Windows1252;
+    page_ = CodePageOf(st_.gLanguage);
     session_ = std::make_unique<SetupSession>(st_, env_.link, env_.linkTimer, env_.waitTimer, *this, env_.prompter,
                                               env_.dialog, env_.settings);
     st_.gRadioInfo = InitDefaultRecord(env_.today());
@@ -88,38 +88,38 @@ void SetupMainWindow::buildControls() {
     frame2_->setObjectName("Frame2");
     Place(frame2_, 120, 5640, 8535, 1815);
 
-    const auto makeText = [&](int index, QWidget* in, int left, int top, int limit) {
+    const auto makeText = [&](int index, QWidget* in, int left, int top) {
         auto* t = new QLineEdit(in);
         t->setObjectName(QStringLiteral("Text1_%1").arg(index));
         Place(t, left, top, kColumnWidth, kTextHeight);
-        if (limit > 0) t->setMaxLength(limit);  // only the boxes the user types into
         t->installEventFilter(this);
         text1_[static_cast<std::size_t>(index)] = t;
         return t;
     };
-    makeText(0, frame1_, kColumnLeft, 840, 0);
-    makeText(6, frame1_, kColumnLeft, 1200, 0);
-    makeText(7, frame1_, kColumnLeft, 1560, 0);
+    // The limits of the boxes the user types into come with their key filter.
+    makeText(0, frame1_, kColumnLeft, 840);
+    makeText(6, frame1_, kColumnLeft, 1200);
+    makeText(7, frame1_, kColumnLeft, 1560);
     for (int i = 0; i < 2; ++i) {
         combo1_[static_cast<std::size_t>(i)] = new QComboBox(frame1_);
         combo1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         Place(combo1_[static_cast<std::size_t>(i)], kColumnLeft, i == 0 ? 1920 : 2280, kColumnWidth, kListHeight);
     }
     combo1_[0]->addItem(Q(std::string(kModelName)));
-    auto* password = makeText(12, frame1_, kColumnLeft, 2640, 4);
+    auto* password = makeText(12, frame1_, kColumnLeft, 2640);
     password->setEchoMode(QLineEdit::Password);
     password->setStyleSheet("lineedit-password-character: 42");  // "*"
-    makeText(1, frame1_, kColumnLeft, 3000, 0);
-    makeText(2, frame1_, kColumnLeft, 3360, 0);
-    makeText(3, frame1_, kColumnLeft, 3720, 0);
+    makeText(1, frame1_, kColumnLeft, 3000);
+    makeText(2, frame1_, kColumnLeft, 3360);
+    makeText(3, frame1_, kColumnLeft, 3720);
     note_ = new QPlainTextEdit(frame1_);
     note_->setObjectName("Text1_4");
     Place(note_, kColumnLeft, 4560, kColumnWidth, 1005);
-    makeText(5, frame1_, kColumnLeft, 4200, 0)->setVisible(false);  // the version, never shown
-    makeText(8, frame2_, 1920, 240, 16);
-    makeText(9, frame2_, 1905, 600, 16);
-    makeText(10, frame2_, 1905, 960, 16);
-    makeText(11, frame2_, 1905, 1320, 16);
+    makeText(5, frame1_, kColumnLeft, 4200)->setVisible(false);  // the version, never shown
+    makeText(8, frame2_, 1920, 240);
+    makeText(9, frame2_, 1905, 600);
+    makeText(10, frame2_, 1905, 960);
+    makeText(11, frame2_, 1905, 1320);
 
     label2_ = new QLabel(frame1_);
     label2_->setObjectName("Label2");
@@ -160,12 +160,15 @@ void SetupMainWindow::buildControls() {
     command3_ = button("Command3", 5280);
 
     // What the user types into the boxes that go to the radio: only what the
-    // radio's texts can hold.
+    // radio's texts can hold, and only as much as their fields hold in the
+    // code page.
     for (const auto& written : kWrittenBoxes) {
         const int i = written.first;
         QLineEdit* box = text1_[static_cast<std::size_t>(i)];
-        TypedTextFilter::Install(box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); });
-        connect(box, &QLineEdit::textEdited, this, [this, i] { BoxTyped(st_.startValues, i); });
+        TypedTextFilter::Install(
+            box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); },
+            InfoFieldOf(written.second).len, [this](const QString& t) { return TextBytes(t.toStdString(), page_); });
+        connect(box, &QLineEdit::textEdited, this, [this, i] { BoxTyped(st_.texts, i); });
     }
 
     // Display only: the user cannot change these; they still go back in a write.
@@ -273,7 +276,7 @@ int16_t SetupMainWindow::refillComPorts() {
     if (items != current) {  // an open list is left alone while the ports stay the same
         combo2_->clear();
         combo2_->addItems(items);
-        combo2_->setCurrentIndex(-1);
+        showChosenPort();
     }
     return filled.firstPort;
 }
@@ -316,8 +319,11 @@ void SetupMainWindow::reShowComPorts() {
 bool SetupMainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            if ((box == text1_[9] || box == text1_[10]) && box->text().isEmpty())
+            if ((box == text1_[9] || box == text1_[10]) && box->text().isEmpty()) {
+                // Today's date, put in for the user, is the user's value.
                 box->setText(toScreen(env_.today().shortDate));
+                BoxTyped(st_.texts, box == text1_[9] ? 9 : 10);
+            }
             // After the click that gave the focus has placed the cursor.
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         }
