@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/fixed_text.h"
+#include "platform/ascii_case.h"
 #include "platform/record_file.h"
 
 namespace tmk {
@@ -29,7 +30,12 @@ std::optional<std::string> CompanionTedPath(const std::string& dataPath) {
     const std::string_view name = std::string_view(dataPath).substr(nameStart);
     if (name.empty() || name == "." || name == "..") return std::nullopt;
     const std::size_t dot = name.rfind('.');
-    const std::size_t keep = dot == std::string_view::npos || dot == 0 ? dataPath.size() : nameStart + dot;
+    const bool noSuffix = dot == std::string_view::npos || dot == 0;
+    // A data file that itself ends in ".ted" (in any letter case, as a
+    // folder on a case-blind disk would match it) keeps its name whole:
+    // its companion is never the data file itself.
+    const bool tedSuffix = !noSuffix && EqualNoCase(name.substr(dot), ".ted");
+    const std::size_t keep = noSuffix || tedSuffix ? dataPath.size() : nameStart + dot;
     return dataPath.substr(0, keep) + ".ted";
 }
 

@@ -23,8 +23,9 @@ void InitTestMode(Document& doc, const std::filesystem::path& markerFile,
 
 // The *.ted file of a data file, in the data file's folder: the suffix of
 // the file's name (from its last dot) replaced by ".ted", or ".ted" added to
-// a name without one; none for a path that names no file (empty, or ending
-// in "/", "." or "..").
+// a name without one or to a name that already ends in ".ted" (so the
+// companion is never the data file); none for a path that names no file
+// (empty, or ending in "/", "." or "..").
 std::optional<std::string> CompanionTedPath(const std::string& dataPath);
 
 // Reads the first 16 bytes of a *.ted file into the buffer (a short file

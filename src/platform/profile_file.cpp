@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/ascii_case.h"
 #include "platform/record_file.h"
 
 namespace tmk {
@@ -24,15 +25,6 @@ std::string OneLine(std::string_view s) {
     for (char c : s)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
     return out;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
 }
 
 // The section name of a "[name]" line, or false.

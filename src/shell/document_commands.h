@@ -15,6 +15,9 @@ public:
     virtual ~DocumentHost() = default;
     // Every open editor window stores the value being edited into the record.
     virtual void commitPendingEdits() = 0;
+    // Whether an open editor window holds a value the user changed and that
+    // was not yet stored.
+    virtual bool holdsUserEdits() const = 0;
     virtual void CloseCurAllWindows() = 0;
     // Builds a new document and shows it (the main window's LoadNewDoc).
     virtual void LoadNewDoc(bool isNew) = 0;
@@ -49,11 +52,13 @@ public:
     // File > Exit: closes the main window, whose close asks CanClose first.
     void Exit();
     // Before the working data is replaced (Open, a read from the radio) or
-    // the program closes: the open editors commit, and modified data gets the
-    // question "File has been modify,save it now?". Yes saves (Save As for an
-    // untitled document). True when the command may go on: the data was not
-    // modified, was saved, or the user answered No; false after Cancel or a
-    // save that was cancelled or failed.
+    // the program closes: an edit the user made in an open editor is
+    // committed, and data the user modified gets the question "File has been
+    // modify,save it now?" (an editor the user left alone changes nothing
+    // here, though it shows a value its commit would store anew). Yes saves
+    // (Save As for an untitled document). True when the command may go on:
+    // the data was not modified, was saved, or the user answered No; false
+    // after Cancel or a save that was cancelled or failed.
     bool OfferSave();
     // Before the program closes: the question above.
     bool CanClose() { return OfferSave(); }

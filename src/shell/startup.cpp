@@ -10,6 +10,7 @@
 #include "comm/test_data.h"
 #include "data/band_table.h"
 #include "platform/small_file.h"
+#include "platform/ascii_case.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
 #include "shell/document_store.h"
@@ -30,10 +31,8 @@ std::optional<int16_t> ReadInt16(const ProfileFile& f, const char* key) {
 
 std::optional<bool> ReadTruth(const ProfileFile& f, const char* key) {
     const std::string text = f.GetString(kSection, key);
-    std::string lower;
-    for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (lower == "true") return true;
-    if (lower == "false") return false;
+    if (EqualNoCase(text, "true")) return true;
+    if (EqualNoCase(text, "false")) return false;
     const auto v = ParseNumber(text);
     if (!v) return std::nullopt;
     return RoundHalfEven(*v) != 0;

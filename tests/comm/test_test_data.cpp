@@ -75,6 +75,11 @@ TEST_F(TestDataFiles, CompanionPaths) {
         {"/x/radio.DAT", "/x/radio.ted"},
         {"/x/radio.", "/x/radio.ted"},
         {"/x/.dat", "/x/.dat.ted"},
+        // A data file named like a companion is never its own companion.
+        {"/x/radio.ted", "/x/radio.ted.ted"},
+        {"/x/RADIO.TED", "/x/RADIO.TED.ted"},
+        {"/x/.ted", "/x/.ted.ted"},
+        {"/x/radio.ted.dat", "/x/radio.ted.ted"},
         {"", std::nullopt},
         {"/x/", std::nullopt},
         {"/x/..", std::nullopt},
@@ -116,6 +121,20 @@ TEST_F(TestDataFiles, CompanionOfADataFile) {
     EXPECT_EQ(read(dir / "other.ted"), std::string(16, '\x09'));
     EXPECT_FALSE(SaveTestDataFile((dir / "missing" / "x.dat").string(), b));
     EXPECT_TRUE(SaveTestDataFile(dir.string() + "/", b));  // no file named: nothing written
+
+    // A data file saved under a name ending in ".ted" keeps its record: the
+    // test data goes beside it, and is read from there.
+    const std::string record(11185, 'R');
+    for (const char* name : {"data.ted", "DATA2.Ted"}) {
+        write(dir / name, record);
+        b.fill(3);
+        EXPECT_TRUE(SaveTestDataFile((dir / name).string(), b)) << name;
+        EXPECT_TRUE(read(dir / name) == record) << name << ": the data file was written over";
+        EXPECT_EQ(read(dir / (std::string(name) + ".ted")), std::string(16, '\x03')) << name;
+        b.fill(0);
+        LoadTestDataFile((dir / name).string(), b);
+        EXPECT_EQ(b[0], 3) << name;
+    }
 }
 
 }  // namespace

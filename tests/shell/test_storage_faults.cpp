@@ -303,7 +303,9 @@ TEST(StorageFaults, SmallFilesOverTheLimitTakeTheirFailurePath) {
         const std::string path = c.file[0] == '@' ? disk.P(c.file.substr(1)) : disk.S(c.file);
         disk.write(path, c.content);
         ExpectChildPassed(StartInChild(disk, c.body));
-        if (c.kept) EXPECT_TRUE(TempFolder::read(path) == c.content) << "the file was changed";
+        if (c.kept) {
+            EXPECT_TRUE(TempFolder::read(path) == c.content) << "the file was changed";
+        }
     }
 }
 

@@ -344,6 +344,60 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The editors the program places itself (the grid's editor on its start
+// cell, the channel editor's RX box) hold no edit of the user's: a document
+// that was opened and not touched is not offered for saving by Open, Read
+// from Radio or Exit, also when what those editors show would be moved onto
+// the raster by their commit. A value the user typed counts.
+TEST_F(RadioCommandsTest, AnUntouchedDocumentIsNeverOfferedForSaving) {
+    auto record = ReadRecord(test::ShareDir() + "/Init/RN572_2.dat", kDataFileSize, Missing::Fail);
+    ASSERT_TRUE(record);
+    RadioDataRec data = DecodeDataFile(*record);
+    data.VFO.RxFre = "440.00030";  // off the 250 Hz raster
+    const Bytes bytes = EncodeDataFile(data);
+    const std::string file = settingsDir.write("odd.dat", std::string(bytes.begin(), bytes.end()));
+    const struct {
+        const char* name;
+        MenuItem command;  // nothing: the program is closed
+        bool channelEditor;
+        const char* typed;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"open", MenuItem::mnuFileOpen, false, nullptr, {}},
+        {"open, channel editor", MenuItem::mnuFileOpen, true, nullptr, {}},
+        {"read", MenuItem::mnuReadFromRadio, true, nullptr, {"Cannot Open Communication Port."}},
+        {"exit", MenuItem::mnuFileExit, true, nullptr, {}},
+        {"typed into the grid", MenuItem::mnuFileOpen, false, "441", {"File has been modify,save it now?"}},
+        {"typed into the editor", MenuItem::mnuReadFromRadio, true, "441", {"File has been modify,save it now?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // the program of the case before
+        start();
+        dialogs.openAnswers = {file};
+        trigger(MenuItem::mnuFileOpen);
+        ASSERT_EQ(state.doc.gFileName, file);
+        ASSERT_NE(grid(), nullptr);
+        ASSERT_TRUE(grid()->Text1->isVisibleTo(grid()));  // placed on the VFO's RX cell
+        ASSERT_EQ(grid()->Text1->text(), "440.00030");
+        QLineEdit* typedInto = grid()->Text1;
+        if (c.channelEditor) {
+            auto* editor = dynamic_cast<ChannelEditWindow*>(window->ShowChildForm(kFrmCHInfoEdit));
+            ASSERT_NE(editor, nullptr);
+            typedInto = editor->Text1;
+        }
+        ASSERT_FALSE(documents->IsDataChanged(state));
+        if (c.typed) typedInto->setText(c.typed);
+        prompter.log.clear();
+        prompter.answers = {PromptAnswer::Cancel};
+        if (c.command == MenuItem::mnuFileExit)
+            EXPECT_TRUE(window->documentCommands().CanClose());
+        else
+            trigger(c.command);  // an Open dialog, should one come, is cancelled
+        EXPECT_EQ(prompter.texts(), c.texts);
+    }
+}
+
 TEST_F(RadioCommandsTest, WriteCommitsOpenEditorsAndLeavesTheRadioHoldingTheImage) {
     const std::string dump = settingsDir / "dump.bin";
     auto sim = radiosim({"--dump", QString::fromStdString(dump)});

@@ -478,6 +478,13 @@ void ChannelEditWindow::commitPendingEdit() {
     if (const int list = listIndexOf(focus); list >= 0) listPicked(list, false);
 }
 
+bool ChannelEditWindow::holdsUserEdit() const {
+    // A list or check box stores the user's choice at once.
+    for (const QLineEdit* box : {Text1, Text2, Text4})
+        if (box->text() != box->property(kShownText).toString()) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------- events
 
 bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -36,6 +36,8 @@ public:
     void SetGridEditData(bool rIsGridChange) override;
     // Commits the text box being edited (ValidateControls).
     void commitPendingEdit() override;
+    // A text box holds text other than the window showed in it.
+    bool holdsUserEdit() const override;
 
     // Row of the selector's channel: 1 the VFO, n + 1 channel n.
     int editRow() const;

@@ -206,6 +206,14 @@ void ChannelGridWindow::SetShowEditData() {
 
 void ChannelGridWindow::commitPendingEdit() { ConcludeGridEdit(); }
 
+bool ChannelGridWindow::holdsUserEdit() const {
+    QWidget* editor = openEditor();
+    if (editor == Text1) return Text1->text().toStdString() != placed_.text;
+    // A pick in a list is stored at once; only the 476 band's duplex list
+    // keeps its pick until the cell is left.
+    return editor == Combo8 && Combo8->currentText().toStdString() != placed_.text;
+}
+
 // ---------------------------------------------------------------- moving on
 
 void ChannelGridWindow::GridNextCol() {

@@ -53,6 +53,8 @@ public:
     void reShowGrid(int rRow) override;
     // Concludes the edit open in the grid (ValidateControls).
     void commitPendingEdit() override;
+    // The open editor shows other than what it was placed with.
+    bool holdsUserEdit() const override;
 
     // The cell entry: raised by every change of the current cell, by a click
     // and by the window's first showing.

@@ -437,6 +437,13 @@ void MainWindow::commitPendingEdits() {
         if (auto* editor = dynamic_cast<EditorWindow*>(sw->widget())) editor->commitPendingEdit();
 }
 
+bool MainWindow::holdsUserEdits() const {
+    for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* editor = dynamic_cast<const EditorWindow*>(sw->widget()); editor && editor->holdsUserEdit())
+            return true;
+    return false;
+}
+
 void MainWindow::applyLanguageChange() {
     if (state_.gLanguage == state_.gShowLanguage) return;
     state_.gShowLanguage = state_.gLanguage;

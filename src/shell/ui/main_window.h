@@ -75,6 +75,8 @@ public:
     void SetBandItemsVisible(bool visible);
     // Every open editor window commits the value being edited.
     void commitPendingEdits() override;
+    // Whether an open editor window holds a change of the user's not yet stored.
+    bool holdsUserEdits() const override;
     // Applies a language change made while the window was not active.
     void applyLanguageChange();
 
