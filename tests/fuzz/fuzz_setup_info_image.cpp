@@ -1,8 +1,14 @@
 // The setup tool's information image on any bytes the radio may hold: the
-// blocks are stored as the read stores them, the record and the window's
-// values are made from them, the values are taken back and the write's image
-// is encoded. The bytes a write does not change go back as they were read.
+// blocks are stored as a read stores them, the record and the window's
+// values are made from them, and a write to the same radio follows, in which
+// the user types into one of the dealer boxes or changes nothing (the
+// model-or-band question, when it comes, is answered Cancel). The write's
+// image is encoded as the engine encodes it. Every byte a write does not
+// change goes back as it was read; a text nobody changed goes back byte for
+// byte; the identity block changes in its band byte only, to the radio's
+// own band.
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "fuzz_support.h"
@@ -10,10 +16,23 @@
 #include "setuptool/info_view.h"
 #include "setuptool/protect.h"
 #include "setuptool/radio_info.h"
+#include "setuptool/written_texts.h"
 #include "support/scripted_prompter.h"
 
 using namespace tmk;
 using namespace tmk::setuptool;
+
+namespace {
+
+// The fields of the dealer boxes Text1(8)..Text1(11), as the window lays them out.
+struct TypedBox {
+    int index;
+    int addr;
+    int len;
+};
+constexpr TypedBox kDealerBoxes[] = {{8, 0x1A60, 16}, {9, 0x1A70, 16}, {10, 0x1A80, 16}, {11, 0x1A90, 16}};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
@@ -21,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string bytes = in.bytes(kInfoSize + kBlockSize);
     bytes.resize(kInfoSize + kBlockSize, '\xFF');
     const auto* raw = reinterpret_cast<const uint8_t*>(bytes.data());
+    // 1-4: the user types the rest of the input into that dealer box; else nothing.
+    const int typedChoice = in.byte();
+    const TypedBox* typed = typedChoice >= 1 && typedChoice <= 4 ? &kDealerBoxes[typedChoice - 1] : nullptr;
+    const std::string typedText = in.bytes(24);
 
+    // The read.
     InfoImage image;
     FunBlock fun;
     for (int addr = kInfoFirst; addr <= kInfoLastBlock; addr += kBlockSize)
@@ -36,21 +60,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ParseInfoImage(image, rec, protect);
     (void)IsModelOK(image);
     InfoView view = ShowByData(rec, protect);
-    test::ScriptedPrompter prompter;
-    GetDataByShow(view, rec, protect, prompter, chinese ? Language::Chinese : Language::English);
-    EncodeDealerInfo(rec, image, fun);
-    PutProtectToImage(rec, protect, image);
+    WrittenTexts texts;
+    BoxesShowImage(texts, image);
 
-    // The bytes the write encoders change: the band index, the programming
-    // password, the dealer code, stock and sell dates and seller, the protect
-    // question and answer. Every other byte goes back as it was read.
-    constexpr std::pair<int, int> kWritten[] = {{0x1A16, 1}, {0x1A4C, 4}, {0x1A60, 64}, {0x1B00, 24}};
+    // The write to the same radio, as the engine prepares it.
+    if (typed) {
+        view.text[static_cast<std::size_t>(typed->index)] = typedText;
+        BoxTyped(texts, typed->index);
+    }
+    test::ScriptedPrompter prompter;
+    prompter.answers = {PromptAnswer::Cancel};
+    const InfoImage radio = image;
+    GetDataByShow(view, rec, protect, prompter, chinese ? Language::Chinese : Language::English);
+    TakeUntouchedTexts(texts, radio, rec, protect);
+    EncodeDealerInfo(rec, image, fun);
+    PutProtectToImage(rec, protect, image);  // no password change: no protect question
+    KeepUnchangedBytes(texts, radio, rec, protect, false, image);
+
+    // Only the typed box's field may differ from what was read.
     for (int a = kInfoFirst; a < kInfoFirst + kInfoSize; ++a) {
-        const bool written = std::any_of(std::begin(kWritten), std::end(kWritten),
-                                         [a](const auto& w) { return a >= w.first && a < w.first + w.second; });
-        if (!written) FUZZ_CHECK(image.at(a) == read.at(a));
+        if (typed && a >= typed->addr && a < typed->addr + typed->len) continue;
+        FUZZ_CHECK(image.at(a) == read.at(a));
     }
     for (int a = kFunBlockAddr; a < kFunBlockAddr + kBlockSize; ++a)
-        if (a != kFunBandAddr) FUZZ_CHECK(fun.at(a) == readFun.at(a));
+        FUZZ_CHECK(fun.at(a) == (a == kFunBandAddr ? read.at(0x1A16) : readFun.at(a)));
     return 0;
 }
