@@ -121,7 +121,7 @@ TEST_F(Installed, ProgramsDataDesktopEntriesAndIconsInTheGnuFolders) {
         EXPECT_NE(entry.find("\nIcon=" + program + "\n"), std::string::npos);
         EXPECT_NE(entry.find("\nCategories=Network;HamRadio;\n"), std::string::npos);
         EXPECT_NE(entry.find("\nKeywords="), std::string::npos);
-        // The desktop menu specification's own checker: no error, no hint.
+        // desktop-file-validate, the desktop entries' own checker: no error, no hint.
         QString validation;
         EXPECT_EQ(RunCommand("desktop-file-validate",
                              {QString::fromStdString(share + "/applications/" + program + ".desktop")}, &validation),
