@@ -66,9 +66,14 @@ if [ $check = 1 ] && ! "${norandom[@]}" true 2>/dev/null; then
        "the fixed exploration may differ from run to run" >&2
   norandom=()
 fi
+# The target also starts with a fixed environment of its own: the variables
+# lie on its stack, and with the instrumented code's stack depth among what
+# libFuzzer learns from, a caller's longer or shorter environment would shift
+# every frame and change the exploration.
 fixed() {
   local t=$1; shift
-  TMK_FUZZ_SCRATCH="$scratch_root/tmkfuzz-check-$checkout_id-$t" QT_HASH_SEED=0 "${norandom[@]}" "$@"
+  env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0 \
+    TMK_FUZZ_SCRATCH="$scratch_root/tmkfuzz-check-$checkout_id-$t" "${norandom[@]}" "$@"
 }
 
 run_random() {
