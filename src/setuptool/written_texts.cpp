@@ -26,6 +26,17 @@ void BoxTyped(WrittenTexts& texts, int index) {
         if (box == index) texts.typed.insert(field);
 }
 
+void BoxUntouched(WrittenTexts& texts, int index) {
+    for (const auto& [box, field] : kWrittenBoxes)
+        if (box == index) texts.typed.erase(field);
+}
+
+bool IsBoxTyped(const WrittenTexts& texts, int index) {
+    for (const auto& [box, field] : kWrittenBoxes)
+        if (box == index) return texts.typed.count(field) > 0;
+    return false;
+}
+
 void BoxesShowImage(WrittenTexts& texts, const InfoImage& image) {
     texts.typed.clear();
     texts.shown = image;

@@ -31,6 +31,12 @@ struct WrittenTexts {
 
 // The user changed box `index`: its field is the user's from now on.
 void BoxTyped(WrittenTexts& texts, int index);
+// The user's changes to box `index` have brought back the text it showed
+// for its bytes: the field stands for those bytes again, as if untouched (a
+// text that cannot show every byte must not replace them for an edit undone).
+void BoxUntouched(WrittenTexts& texts, int index);
+// Whether box `index` holds the user's text.
+bool IsBoxTyped(const WrittenTexts& texts, int index);
 // A read has completed: every box shows the bytes of the image.
 void BoxesShowImage(WrittenTexts& texts, const InfoImage& image);
 // A write has completed (`sent`: the image it sent; `window`: the record as

@@ -462,30 +462,42 @@ TEST(SetupWindow, AChineseTextTakesOnlyWhatItsFieldHoldsInBytes) {
     EXPECT_EQ(dealer->text(), QString::fromUtf8("A经销商代码测试X"));
 }
 
-// A radio holding bytes the code page cannot show, and bytes after a text's
-// end: read, then written back untouched, in either language; every byte of
-// its information area and identity block is the same, and a read shows the
+// A radio holding bytes the code page cannot show, a lone lead byte, control
+// characters, 0xFF inside the answer and bytes after a text's end.
+void PutOddTexts(WindowRig& rig) {
+    auto& m = rig.radio.memory;
+    rig.radio.putText(0x1A10, 0x110, "");
+    rig.radio.putText(0x1A11, 5, "RN572");
+    m[0x1A16] = 4;
+    m[0x0A56] = 4;
+    const auto put = [&](int addr, const std::string& bytes) { std::copy(bytes.begin(), bytes.end(), m.begin() + addr); };
+    put(0x1A4C, std::string("\xC3\xDC\xC2\0", 4));    // a character and a lone lead byte
+    put(0x1A60, "AB\x81\x9D" "CDEFGHIJKLM\xB0");        // no Windows-1252 character; a lone lead byte
+    put(0x1A70, "2025\x80" "01");                         // 0x80
+    put(0x1A80, std::string("2025\0junk\xFF", 10));      // bytes after its end
+    put(0x1A90, "A\x01\x1F\x7F" "B  ");                  // control characters, blanks at its end
+    put(0x1B00, "pet\xB0?");
+    put(0x1B10, "abcde\xFF" "gh");                        // 0xFF inside the answer's 8 bytes
+    put(0x1A18, "A\x81\x9D");                             // display only: area and manufacture code
+    put(0x1A40, "MK\x81\x9D" "0001");
+}
+
+std::vector<int> ChangedAddresses(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+    std::vector<int> changed;
+    for (int a = 0; a < static_cast<int>(after.size()); ++a)
+        if (after[a] != before[a]) changed.push_back(a);
+    return changed;
+}
+
+// Read, then written back untouched, in either language: every byte of the
+// information area and identity block is the same, and a read shows the
 // same again.
 TEST(SetupWindow, AnUntouchedWriteGivesTheRadioBackEveryByte) {
     for (const bool chinese : {false, true}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
         WindowRig rig(chinese, {"COM3"});
-        auto& m = rig.radio.memory;
-        rig.radio.putText(0x1A10, 0x110, "");
-        rig.radio.putText(0x1A11, 5, "RN572");
-        m[0x1A16] = 4;
-        m[0x0A56] = 4;
-        const auto put = [&](int addr, const std::string& bytes) { std::copy(bytes.begin(), bytes.end(), m.begin() + addr); };
-        put(0x1A4C, std::string("\xC3\xDC\xC2\0", 4));    // a character and a lone lead byte
-        put(0x1A60, "AB\x81\x9D" "CDEFGHIJKLM\xB0");        // no Windows-1252 character; a lone lead byte
-        put(0x1A70, "2025\x80" "01");                         // 0x80
-        put(0x1A80, std::string("2025\0junk\xFF", 10));      // bytes after its end
-        put(0x1A90, "A\x01\x1F\x7F" "B  ");                  // control characters, blanks at its end
-        put(0x1B00, "pet\xB0?");
-        put(0x1B10, "abcde\xFF" "gh");                        // 0xFF inside the answer's 8 bytes
-        put(0x1A18, "A\x81\x9D");                             // display only: area and manufacture code
-        put(0x1A40, "MK\x81\x9D" "0001");
-        const auto before = m;
+        PutOddTexts(rig);
+        const std::vector<uint8_t> before(rig.radio.memory.begin(), rig.radio.memory.end());
         const auto boxes = [&] {
             std::vector<QString> texts;
             for (int i : {0, 6, 8, 9, 10, 11, 12}) texts.push_back(rig.text(i));
@@ -502,13 +514,55 @@ TEST(SetupWindow, AnUntouchedWriteGivesTheRadioBackEveryByte) {
         EXPECT_EQ(rig.prompter.texts(),
                   (std::vector<std::string>{"Read Complete!", "Write Complete!", "Read Complete!"}));
         EXPECT_TRUE(rig.dialog.shown.empty());
-        std::vector<int> changed;
-        for (int a = 0; a < static_cast<int>(m.size()); ++a)
-            if (m[a] != before[a]) changed.push_back(a);
-        EXPECT_EQ(changed, std::vector<int>{});
+        EXPECT_EQ(ChangedAddresses(before, {rig.radio.memory.begin(), rig.radio.memory.end()}), std::vector<int>{});
         EXPECT_EQ(boxes(), shown);
     }
 }
 
+// An edit the user undid in the box leaves the field as read: its bytes go
+// back as they were, not the text that shows them. A box really changed is
+// still written from its text.
+TEST(SetupWindow, AnEditUndoneInTheBoxGivesTheRadioBackItsBytes) {
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        WindowRig rig(chinese, {"COM3"});
+        PutOddTexts(rig);
+        const std::vector<uint8_t> before(rig.radio.memory.begin(), rig.radio.memory.end());
+        rig.find<QPushButton>("Command1")->click();
+        rig.run();
+        // The last character taken back and typed again. (In a Chinese
+        // start the dealer code and the password end in a lone lead byte,
+        // which no typing can give back.)
+        std::vector<const char*> names{"Text1_9", "Text1_10", "Text1_11"};
+        if (!chinese) names.insert(names.end(), {"Text1_8", "Text1_12"});
+        for (const char* name : names) {
+            auto* box = rig.find<QLineEdit>(name);
+            box->setFocus();
+            box->end(false);
+            const QString was = box->text();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            ASSERT_EQ(box->text(), was.chopped(1)) << name;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, was.right(1));
+            QApplication::sendEvent(box, &press);
+            ASSERT_EQ(box->text(), was) << name;
+        }
+        rig.find<QPushButton>("Command2")->click();
+        rig.run();
+        EXPECT_EQ(ChangedAddresses(before, {rig.radio.memory.begin(), rig.radio.memory.end()}), std::vector<int>{});
+
+        // Typed and left changed: the seller goes from its text.
+        auto* seller = rig.find<QLineEdit>("Text1_11");
+        seller->end(false);
+        QTest::keyClicks(seller, "X");
+        rig.find<QPushButton>("Command2")->click();
+        rig.run();
+        const auto changed = ChangedAddresses(before, {rig.radio.memory.begin(), rig.radio.memory.end()});
+        ASSERT_FALSE(changed.empty());
+        EXPECT_GE(changed.front(), 0x1A90);
+        EXPECT_LT(changed.back(), 0x1AA0);
+        EXPECT_EQ(rig.prompter.texts(),
+                  (std::vector<std::string>{"Read Complete!", "Write Complete!", "Write Complete!"}));
+    }
+}
 }  // namespace
 }  // namespace tmk

@@ -169,7 +169,10 @@ void SetupMainWindow::buildControls() {
         TypedTextFilter::Install(
             box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); },
             InfoFieldOf(written.second).len, [this](const QString& t) { return TextBytes(t.toStdString(), page_); });
-        connect(box, &QLineEdit::textEdited, this, [this, i] { BoxTyped(st_.texts, i); });
+        connect(box, &QLineEdit::textEdited, this, [this, i, box] {
+            if (box->text() == untouchedText_[static_cast<std::size_t>(i)]) BoxUntouched(st_.texts, i);
+            else BoxTyped(st_.texts, i);
+        });
     }
 
     // Display only: the user cannot change these; they still go back in a write.
@@ -242,8 +245,14 @@ void SetupMainWindow::showByData() {
     combo1_[0]->setCurrentIndex(combo1_[0]->findText(toScreen(v.modelText)));
     combo1_[1]->setCurrentIndex(combo1_[1]->findText(toScreen(v.bandText)));
     for (std::size_t i = 0; i < text1_.size(); ++i) {
-        if (i == 4) note_->setPlainText(toScreen(v.text[i]));
-        else TypedTextFilter::Show(text1_[i], toScreen(v.text[i]));
+        if (i == 4) {
+            note_->setPlainText(toScreen(v.text[i]));
+            continue;
+        }
+        TypedTextFilter::Show(text1_[i], toScreen(v.text[i]));
+        // What an untouched box shows for the bytes it stands for; a box
+        // holding the user's text keeps what it stood for before.
+        if (!IsBoxTyped(st_.texts, static_cast<int>(i))) untouchedText_[i] = text1_[i]->text();
     }
     command7_->setVisible(showProtect);
 }
