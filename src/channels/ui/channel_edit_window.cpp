@@ -239,10 +239,8 @@ void ChannelEditWindow::SetGridEditData(bool rIsGridChange) {
     shownRecord_ = FillFrom(found, {}).record;  // the window works on a copy
     if (shownRecord_) {
         showRecord(*shownRecord_, number);
-        shownName_ = TrimNullStr(shownRecord_->CHName.view());
     } else {
         showEmpty(number);
-        shownName_.clear();
     }
     for (QLineEdit* box : {Text1, Text2, Text4}) box->setProperty(kShownText, box->text());
     for (QComboBox* list : Combo2)
@@ -394,9 +392,12 @@ void ChannelEditWindow::commitText(QLineEdit* box) {
     committing_ = true;
     const int code = box == Text1 ? kEditRxFre : box == Text2 ? kEditOffset : kEditCHName;
     std::string value = box->text().toStdString();
-    // An untouched name commits the record's own bytes: no round trip
-    // through the screen's characters changes them.
-    if (box == Text4) value = box->text() == shown ? shownName_ : FromUtf8(value, page_);
+    // An untouched name commits the record's own bytes (cut at the first
+    // NUL, as shown): no round trip through the screen's characters changes
+    // them. A box shown empty and left so commits nothing, so an untouched
+    // name always has a record.
+    if (box == Text4)
+        value = box->text() == shown ? TrimNullStr(shownRecord_->CHName) : FromUtf8(value, page_);
     commit(code, value);
     SetGridEditData(false);
     committing_ = false;

@@ -94,9 +94,8 @@ private:
     bool EditArmed = false;
     bool committing_ = false;
     // The record the window last showed (none for a number without a
-    // channel) and its name as the record holds it (cut at its first NUL).
+    // channel).
     std::optional<CHInfoRec> shownRecord_;
-    std::string shownName_;
 };
 
 }  // namespace tmk

@@ -215,9 +215,7 @@ void ChannelGridWindow::ChangShowByLanguage() {
                                   : gCapGridHeader[c](l);
         headers << QString::fromStdString(text);
     }
-    MSFlexGrid1->setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < kColumns; ++c)
-        MSFlexGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    MSFlexGrid1->setHorizontalHeaderLabels(headers);  // aligned and wrapped as the header's default
 
     // Column 0 and column 11 of rows 1 to 129, written once.
     for (int row = 1; row < kFullRows; ++row) {
