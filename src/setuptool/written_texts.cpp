@@ -19,22 +19,37 @@ const InfoImage& ShownBytes(const WrittenTexts& texts, const InfoImage& radio) {
     return texts.shown ? *texts.shown : radio;
 }
 
+// The field box `index` writes; nothing for a box whose text is not written.
+std::optional<InfoField> FieldOfBox(int index) {
+    for (const auto& [box, field] : kWrittenBoxes)
+        if (box == index) return field;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void BoxTyped(WrittenTexts& texts, int index) {
-    for (const auto& [box, field] : kWrittenBoxes)
-        if (box == index) texts.typed.insert(field);
+    if (const auto field = FieldOfBox(index)) texts.typed.insert(*field);
 }
 
-void BoxUntouched(WrittenTexts& texts, int index) {
-    for (const auto& [box, field] : kWrittenBoxes)
-        if (box == index) texts.typed.erase(field);
+void BoxShown(WrittenTexts& texts, int index, std::string_view text) {
+    const auto field = FieldOfBox(index);
+    if (field && !texts.typed.count(*field)) texts.untouchedText[*field] = std::string(text);
 }
 
-bool IsBoxTyped(const WrittenTexts& texts, int index) {
-    for (const auto& [box, field] : kWrittenBoxes)
-        if (box == index) return texts.typed.count(field) > 0;
-    return false;
+void BoxEdited(WrittenTexts& texts, int index, std::string_view text) {
+    const auto field = FieldOfBox(index);
+    if (!field) return;
+    if (text == texts.untouchedText[*field]) texts.typed.erase(*field);
+    else texts.typed.insert(*field);
+}
+
+std::optional<std::string> TextOnFocus(WrittenTexts& texts, int index, std::string_view text, std::string_view today) {
+    const auto field = FieldOfBox(index);
+    if (!field || (*field != InfoField::StockDate && *field != InfoField::SellDate) || !text.empty())
+        return std::nullopt;
+    BoxEdited(texts, index, today);
+    return std::string(today);
 }
 
 void BoxesShowImage(WrittenTexts& texts, const InfoImage& image) {

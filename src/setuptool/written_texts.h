@@ -4,8 +4,11 @@
 // bytes it was read as, never through the text on the screen (a code page
 // cannot show every byte a radio may hold, and showing is no reason to
 // change what nobody touched).
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "setuptool/info_image.h"
@@ -27,16 +30,25 @@ struct WrittenTexts {
     // the writes since sent them. Nothing while they show what the window
     // started with: a write then gives each radio its own bytes back.
     std::optional<InfoImage> shown;
+    // What each box showed (as the screen's text) while it stood for its
+    // bytes: an edit that brings it back leaves the box untouched.
+    std::map<InfoField, std::string> untouchedText;
 };
 
 // The user changed box `index`: its field is the user's from now on.
 void BoxTyped(WrittenTexts& texts, int index);
-// The user's changes to box `index` have brought back the text it showed
-// for its bytes: the field stands for those bytes again, as if untouched (a
-// text that cannot show every byte must not replace them for an edit undone).
-void BoxUntouched(WrittenTexts& texts, int index);
-// Whether box `index` holds the user's text.
-bool IsBoxTyped(const WrittenTexts& texts, int index);
+// The window shows `text` in box `index`. A box that does not hold the
+// user's text shows it for its bytes; a typed box keeps what it stood for.
+void BoxShown(WrittenTexts& texts, int index, std::string_view text);
+// The user changed box `index` to `text`. It holds the user's text, unless
+// the changes have brought back the text it showed for its bytes: then the
+// field stands for those bytes again, as if untouched (a text that cannot
+// show every byte must not replace them for an edit undone).
+void BoxEdited(WrittenTexts& texts, int index, std::string_view text);
+// Box `index` gets the focus holding `text`: the text it takes for the user
+// (`today`, the date as the system writes it, in an empty stock or sell date
+// box), which is the user's value; nothing for any other box.
+std::optional<std::string> TextOnFocus(WrittenTexts& texts, int index, std::string_view text, std::string_view today);
 // A read has completed: every box shows the bytes of the image.
 void BoxesShowImage(WrittenTexts& texts, const InfoImage& image);
 // A write has completed (`sent`: the image it sent; `window`: the record as

@@ -27,11 +27,13 @@ struct FakeSetupWindow : setuptool::SetupHost {
     void showByData() override {
         ++shows;
         view = setuptool::ShowByData(st.gRadioInfo, st.protect);
+        for (std::size_t i = 0; i < view.text.size(); ++i)
+            setuptool::BoxShown(st.texts, static_cast<int>(i), view.text[i]);
     }
-    // The user types the text into box `index`.
+    // The user changes box `index` to the text.
     void type(int index, const std::string& text) {
         view.text[static_cast<std::size_t>(index)] = text;
-        setuptool::BoxTyped(st.texts, index);
+        setuptool::BoxEdited(st.texts, index, text);
     }
     void getDataByShow() override {
         ++takes;

@@ -244,6 +244,36 @@ TEST(SetupSession, TheNextRadioGetsTheTextsAsTheyWereRead) {
     EXPECT_EQ(text(0x1A90, 3), std::string("Li\0", 3));
 }
 
+// An edit that brings a box back to what it showed for its bytes leaves the
+// bytes as read (here the bytes after the sell date's end); a box left
+// changed, or an empty date box given today's date on the focus, is written
+// from its text.
+TEST(SetupSession, AnEditUndoneGivesBackTheBytesAndTodaysDateIsTheUsers) {
+    SetupRig rig;
+    rig.st.texts = {};
+    const std::string sellDate("2025\0junk\xFF", 10);
+    std::copy(sellDate.begin(), sellDate.end(), rig.radio.memory.begin() + 0x1A80);
+    rig.session.Command1_Click();
+    ASSERT_TRUE(rig.run());
+    ASSERT_EQ(rig.window.view.text[10], "2025");
+    rig.window.type(10, "202");
+    rig.window.type(10, "2025");
+    rig.window.type(11, "Li");
+    // Today's date goes only into an empty stock or sell date box.
+    EXPECT_EQ(TextOnFocus(rig.st.texts, 10, "2025", "2026-12-17"), std::nullopt);
+    EXPECT_EQ(TextOnFocus(rig.st.texts, 8, "", "2026-12-17"), std::nullopt);
+    const auto today = TextOnFocus(rig.st.texts, 9, "", "2026-12-17");
+    ASSERT_EQ(today, "2026-12-17");
+    rig.window.view.text[9] = *today;
+    rig.session.Command2_Click();
+    ASSERT_TRUE(rig.run());
+    EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Read Complete!", "Write Complete!"}));
+    const auto text = [&](int a, int n) { return std::string(reinterpret_cast<const char*>(&rig.radio.memory[a]), n); };
+    EXPECT_EQ(text(0x1A80, 10), sellDate);
+    EXPECT_EQ(text(0x1A90, 3), std::string("Li\0", 3));
+    EXPECT_EQ(text(0x1A70, 11), std::string("2026-12-17\0", 11));
+}
+
 TEST(SetupSession, AMissingReplyIsRecoveredByTheLinkWordAndTheSameRequestAgain) {
     for (const int silentFrame : {2, 5, 18}) {  // first block, a middle block, the last block
         SetupRig rig;

@@ -1,5 +1,7 @@
 #include "setuptool/ui/setup_main_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -169,10 +171,8 @@ void SetupMainWindow::buildControls() {
         TypedTextFilter::Install(
             box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); },
             InfoFieldOf(written.second).len, [this](const QString& t) { return TextBytes(t.toStdString(), page_); });
-        connect(box, &QLineEdit::textEdited, this, [this, i, box] {
-            if (box->text() == untouchedText_[static_cast<std::size_t>(i)]) BoxUntouched(st_.texts, i);
-            else BoxTyped(st_.texts, i);
-        });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { BoxEdited(st_.texts, i, text.toStdString()); });
     }
 
     // Display only: the user cannot change these; they still go back in a write.
@@ -250,9 +250,7 @@ void SetupMainWindow::showByData() {
             continue;
         }
         TypedTextFilter::Show(text1_[i], toScreen(v.text[i]));
-        // What an untouched box shows for the bytes it stands for; a box
-        // holding the user's text keeps what it stood for before.
-        if (!IsBoxTyped(st_.texts, static_cast<int>(i))) untouchedText_[i] = text1_[i]->text();
+        BoxShown(st_.texts, static_cast<int>(i), text1_[i]->text().toStdString());
     }
     command7_->setVisible(showProtect);
 }
@@ -326,11 +324,10 @@ void SetupMainWindow::reShowComPorts() {
 bool SetupMainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            if ((box == text1_[9] || box == text1_[10]) && box->text().isEmpty()) {
-                // Today's date, put in for the user, is the user's value.
-                box->setText(toScreen(env_.today().shortDate));
-                BoxTyped(st_.texts, box == text1_[9] ? 9 : 10);
-            }
+            const auto index = static_cast<int>(std::find(text1_.begin(), text1_.end(), box) - text1_.begin());
+            const auto today = toScreen(env_.today().shortDate).toStdString();
+            if (const auto taken = TextOnFocus(st_.texts, index, box->text().toStdString(), today))
+                box->setText(Q(*taken));
             // After the click that gave the focus has placed the cursor.
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         }

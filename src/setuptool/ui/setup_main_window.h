@@ -82,7 +82,6 @@ private:
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     std::array<QLineEdit*, 13> text1_{};  // Text1(4) is the note box below
-    std::array<QString, 13> untouchedText_{};  // each box's text while nobody has changed it
     QPlainTextEdit* note_ = nullptr;      // Text1(4)
     std::array<QComboBox*, 2> combo1_{};  // model, band
     QComboBox* combo2_ = nullptr;         // serial port
