@@ -14,14 +14,6 @@ namespace {
 // page, where a Chinese character takes two bytes: at most 254 bytes of text.
 constexpr std::size_t kMaxTextBytes = 254;
 
-// The length of the GB18030 character that starts at `pos`.
-std::size_t Gb18030CharLength(const std::string& s, std::size_t pos) {
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    if (lead < 0x81 || lead > 0xFE || pos + 1 >= s.size()) return 1;
-    const auto second = static_cast<unsigned char>(s[pos + 1]);
-    return second >= 0x30 && second <= 0x39 ? 4 : 2;
-}
-
 // The length of the UTF-8 character that starts with `lead`.
 std::size_t Utf8CharLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -33,18 +25,12 @@ std::size_t Utf8CharLength(unsigned char lead) {
 // Cuts UTF-8 text to at most `max` bytes of the code page, never inside a
 // character.
 std::string CutToCodePageBytes(std::string utf8, std::size_t max, CodePage page) {
-    if (FromUtf8(utf8, page).size() <= max) return utf8;
-    if (page == CodePage::GB18030) {
-        const std::string coded = FromUtf8(utf8, page);
-        std::size_t end = 0;
-        while (end < coded.size()) {
-            const std::size_t length = Gb18030CharLength(coded, end);
-            if (end + length > max) break;
-            end += length;
-        }
-        return ToUtf8(std::string_view(coded).substr(0, end), page);
-    }
-    // One byte for every character (a character the code page lacks stands as one "?").
+    const std::string coded = FromUtf8(utf8, page);
+    if (coded.size() <= max) return utf8;
+    // GB18030 has a form for every character, so its bytes give the text back.
+    if (page == CodePage::GB18030) return ToUtf8(WholeChars(coded, max, page), page);
+    // One byte for every character (a character the code page lacks stands
+    // as one "?"), which the text keeps as it is.
     std::size_t end = 0;
     for (std::size_t n = 0; n < max && end < utf8.size(); ++n)
         end += Utf8CharLength(static_cast<unsigned char>(utf8[end]));

@@ -24,10 +24,11 @@ void DocumentCommands::Open() {
 
 bool DocumentCommands::OfferSave() {
     // A change the user made in an open editor counts. An editor the window
-    // placed and the user left alone is not concluded here: its commit
-    // would store what it shows anew (a frequency moved onto the raster),
-    // which is no change of the user's to offer for saving.
-    if (host_.holdsUserEdits()) host_.commitPendingEdits();
+    // placed and the user left alone is not concluded here, whatever the
+    // other editors hold: its commit would store what it shows anew (a
+    // frequency moved onto the raster), which is no change of the user's to
+    // offer for saving.
+    host_.commitUserEdits();
     if (!host_.IsDataChanged()) return true;
     const PromptAnswer a =
         prompter_.ask(msg::gMsgSaveAsk(language_), PromptButtons::YesNoCancel, PromptIcon::Warning);

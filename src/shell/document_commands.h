@@ -15,9 +15,9 @@ public:
     virtual ~DocumentHost() = default;
     // Every open editor window stores the value being edited into the record.
     virtual void commitPendingEdits() = 0;
-    // Whether an open editor window holds a value the user changed and that
-    // was not yet stored.
-    virtual bool holdsUserEdits() const = 0;
+    // Every open editor window holding a value the user changed and that was
+    // not yet stored stores it; the others are left as they are.
+    virtual void commitUserEdits() = 0;
     virtual void CloseCurAllWindows() = 0;
     // Builds a new document and shows it (the main window's LoadNewDoc).
     virtual void LoadNewDoc(bool isNew) = 0;

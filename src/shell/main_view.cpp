@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/band_rules.h"
 #include "data/text_helpers.h"
 #include "platform/settings_store.h"
 #include "lang/messages.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/band_rules.h"
 #include "data/document.h"
 #include "lang/lang_text.h"
 #include "shell/menu_captions.h"

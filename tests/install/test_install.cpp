@@ -186,8 +186,10 @@ std::string BuildPackage(const test::TempFolder& tmp) {
     if (RunCommand(CPACK_COMMAND_PATH,
                    {"--config", QString(BUILD_DIR) + "/CPackConfig.cmake", "-G", "DEB", "-B",
                     QString::fromStdString(out)},
-                   &log) != 0)
+                   &log) != 0) {
+        ADD_FAILURE() << "cpack failed: " << log.toStdString();
         return {};
+    }
     for (const auto& e : fs::directory_iterator(out))
         if (e.path().extension() == ".deb") return e.path();
     ADD_FAILURE() << "no package: " << log.toStdString();

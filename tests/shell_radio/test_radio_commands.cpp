@@ -145,6 +145,13 @@ private:
     Document& doc_;
 };
 
+// An editor window with nothing to commit that does not tell whether the
+// user changed anything, as most editor windows do not.
+class IdleEditor : public QWidget, public EditorWindow {
+public:
+    void commitPendingEdit() override {}
+};
+
 class RadioCommandsTest : public ::testing::Test {
 protected:
     test::TempFolder settingsDir;
@@ -362,11 +369,13 @@ TEST_F(RadioCommandsTest, AnUntouchedDocumentIsNeverOfferedForSaving) {
         bool channelEditor;
         const char* typed;
         std::vector<std::string> texts;
+        bool idleEditor = false;  // another editor window is open
     } cases[] = {
         {"open", MenuItem::mnuFileOpen, false, nullptr, {}},
         {"open, channel editor", MenuItem::mnuFileOpen, true, nullptr, {}},
         {"read", MenuItem::mnuReadFromRadio, true, nullptr, {"Cannot Open Communication Port."}},
         {"exit", MenuItem::mnuFileExit, true, nullptr, {}},
+        {"open, another editor open", MenuItem::mnuFileOpen, true, nullptr, {}, true},
         {"typed into the grid", MenuItem::mnuFileOpen, false, "441", {"File has been modify,save it now?"}},
         {"typed into the editor", MenuItem::mnuReadFromRadio, true, "441", {"File has been modify,save it now?"}},
     };
@@ -385,6 +394,10 @@ TEST_F(RadioCommandsTest, AnUntouchedDocumentIsNeverOfferedForSaving) {
             auto* editor = dynamic_cast<ChannelEditWindow*>(window->ShowChildForm(kFrmCHInfoEdit));
             ASSERT_NE(editor, nullptr);
             typedInto = editor->Text1;
+        }
+        if (c.idleEditor) {
+            window->registerChildForm(kFrmOptFeatures, [](MainWindow&) { return new IdleEditor; });
+            ASSERT_NE(window->ShowChildForm(kFrmOptFeatures), nullptr);
         }
         ASSERT_FALSE(documents->IsDataChanged(state));
         if (c.typed) typedInto->setText(c.typed);

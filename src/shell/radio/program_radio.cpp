@@ -30,8 +30,7 @@ ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter
 
 LangTexts& ProgramRadio::langTexts() {
     if (!langTexts_ || langTexts_->fileName() != state_.gLanguageFile)
-        langTexts_.emplace(folders_, state_.gLanguageFile,
-                           state_.gStartLanguage == Language::Chinese ? CodePage::GB18030 : CodePage::Windows1252);
+        langTexts_.emplace(folders_, state_.gLanguageFile, CodePageOf(state_.gStartLanguage));
     return *langTexts_;
 }
 

@@ -7,6 +7,7 @@
 #include "comm/ui/progress_window.h"
 #include "settings/ui/radio_info_view.h"
 #include "comm/test_data.h"
+#include "data/band_rules.h"
 #include "lang/messages.h"
 #include "shell/radio/radio_steps.h"
 #include "shell/main_view.h"
@@ -41,7 +42,7 @@ RadioCommands::RadioCommands(MainWindow& main, RadioCommandsDeps deps)
 RadioCommands::~RadioCommands() { session_.Abort(); }
 
 CodePage RadioCommands::codePage() const {
-    return deps_.state.gStartLanguage == Language::Chinese ? CodePage::GB18030 : CodePage::Windows1252;
+    return CodePageOf(deps_.state.gStartLanguage);
 }
 
 RecordTextCodec RadioCommands::codec() const {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/band_rules.h"
 #include "platform/prompter.h"
 #include "platform/qt/screen_place_qt.h"
 #include "platform/settings_store.h"
@@ -437,11 +438,10 @@ void MainWindow::commitPendingEdits() {
         if (auto* editor = dynamic_cast<EditorWindow*>(sw->widget())) editor->commitPendingEdit();
 }
 
-bool MainWindow::holdsUserEdits() const {
+void MainWindow::commitUserEdits() {
     for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::CreationOrder))
-        if (auto* editor = dynamic_cast<const EditorWindow*>(sw->widget()); editor && editor->holdsUserEdit())
-            return true;
-    return false;
+        if (auto* editor = dynamic_cast<EditorWindow*>(sw->widget()); editor && editor->holdsUserEdit())
+            editor->commitPendingEdit();
 }
 
 void MainWindow::applyLanguageChange() {

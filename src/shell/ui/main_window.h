@@ -75,8 +75,9 @@ public:
     void SetBandItemsVisible(bool visible);
     // Every open editor window commits the value being edited.
     void commitPendingEdits() override;
-    // Whether an open editor window holds a change of the user's not yet stored.
-    bool holdsUserEdits() const override;
+    // Every open editor window holding a change of the user's not yet
+    // stored commits it.
+    void commitUserEdits() override;
     // Applies a language change made while the window was not active.
     void applyLanguageChange();
 
