@@ -5,8 +5,9 @@
 // model-or-band question, when it comes, is answered Cancel). The write's
 // image is encoded as the engine encodes it. Every byte a write does not
 // change goes back as it was read; a text nobody changed goes back byte for
-// byte; the identity block changes in its band byte only, to the radio's
-// own band.
+// byte; the typed text goes in its field as a start of it, with the rest of
+// the field 0x00 (all of it when it fits); the identity block changes in its
+// band byte only, to the radio's own band.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -81,6 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (int a = kInfoFirst; a < kInfoFirst + kInfoSize; ++a) {
         if (typed && a >= typed->addr && a < typed->addr + typed->len) continue;
         FUZZ_CHECK(image.at(a) == read.at(a));
+    }
+    if (typed) {
+        // What the box held, as its field stores it: right-trimmed, then cut at a NUL.
+        const std::string text = TrimNullStr(typedText);
+        const std::string field(reinterpret_cast<const char*>(&image.at(typed->addr)), static_cast<std::size_t>(typed->len));
+        const std::string written = field.substr(0, field.find('\0'));
+        FUZZ_CHECK(field == written + std::string(field.size() - written.size(), '\0'));
+        FUZZ_CHECK(text.starts_with(written));
+        if (text.size() <= field.size()) FUZZ_CHECK(written == text);
     }
     for (int a = kFunBlockAddr; a < kFunBlockAddr + kBlockSize; ++a)
         FUZZ_CHECK(fun.at(a) == (a == kFunBandAddr ? read.at(0x1A16) : readFun.at(a)));

@@ -3,7 +3,9 @@
 // fuzz input decides (see scripted_radio_link.h), on a virtual clock. Never a
 // crash; the engine moves on only on an answer a correct radio could give;
 // "Read Complete!" / "Write Complete!" come only after the end word was
-// acknowledged, with every block of the operation answered; and every
+// acknowledged, with every block of the operation answered; a read sends no
+// block, and a write sends none before the blocks it needs were read from
+// the radio in this operation (0x1A10, 0x1A40, 0x1B00, 0x1B10, 0x0A50); every
 // operation ends: one closing message, both timers stopped, the port closed,
 // the operation type back to idle (after "Model Type Error!" it keeps its
 // value), and Read starts a new operation again.
@@ -63,6 +65,22 @@ std::set<int> Addresses(const std::vector<Bytes>& answered, uint8_t letter) {
     return s;
 }
 
+constexpr int kPreReadBlocks[] = {0x1A10, 0x1A40, 0x1B00, 0x1B10, kFunBlockAddr};
+
+// The line, watching every block the program sends.
+class WatchedLink : public fuzz::ScriptedRadioLink {
+public:
+    using ScriptedRadioLink::ScriptedRadioLink;
+    bool writing = false;  // the operation is a write
+    void write(const Bytes& frame) override {
+        ScriptedRadioLink::write(frame);  // takes the answer to the frame before
+        if (!isOpen() || frame.empty() || frame[0] != frames::kDataLetter) return;
+        FUZZ_CHECK(writing);
+        const auto reads = Addresses(answeredFrames(), frames::kReadLetter);
+        for (int a : kPreReadBlocks) FUZZ_CHECK(reads.count(a));
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -78,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     radio.putText(0x1A20, 16, "SIM-000001");
     radio.putText(0x1A60, 16, "DEALER");
 
-    fuzz::ScriptedRadioLink link(clock, radio, in, CorrectAnswer,
-                                 [](const Bytes& f) { return f == frames::SetupLinkCmd(); });
+    WatchedLink link(clock, radio, in, CorrectAnswer, [](const Bytes& f) { return f == frames::SetupLinkCmd(); });
+    link.writing = write;
     test::FakeTimer linkTimer{clock}, waitTimer{clock};
     FuzzPrompter prompter(in);
     SetupState st;
@@ -105,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(link.lastFrame() == frames::EndWord() && link.answered());
         const auto reads = Addresses(link.answeredFrames(), frames::kReadLetter);
         if (write) {
-            for (int a : {0x1A10, 0x1A40, 0x1B00, 0x1B10, kFunBlockAddr}) FUZZ_CHECK(reads.count(a));
+            for (int a : kPreReadBlocks) FUZZ_CHECK(reads.count(a));
             const auto writes = Addresses(link.answeredFrames(), frames::kDataLetter);
             for (int a : kWrittenInfoBlocks) FUZZ_CHECK(writes.count(a));
             FUZZ_CHECK(writes.count(kFunBlockAddr));
