@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // 1-4: the user types the rest of the input into that dealer box; else nothing.
     const int typedChoice = in.byte();
     const TypedBox* typed = typedChoice >= 1 && typedChoice <= 4 ? &kDealerBoxes[typedChoice - 1] : nullptr;
-    const std::string typedText = in.bytes(24);
+    // What a box can hold: it refuses control characters (NUL among them).
+    std::string typedText = in.bytes(24);
+    std::erase_if(typedText, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
 
     // The read.
     InfoImage image;
