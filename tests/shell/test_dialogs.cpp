@@ -11,7 +11,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -25,6 +29,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/system_locale.h"
 #include "program_icon.h"
+#include "splitter_drag.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -110,6 +115,77 @@ TEST_F(DialogsTest, LanguageDialogAfterChineseStartSwitchesToEnglishAndBack) {
     EXPECT_EQ(window->action(MenuItem::mnuFile)->text().toStdString(), "文件&F");
     EXPECT_EQ(window->findChild<QLabel*>("Panel3")->text().toStdString(), "通信口3");
     EXPECT_EQ(gridOpens, grids + 2);
+}
+
+// The tree's captions that the panel cuts.
+std::vector<std::string> CutNodes(MainWindow& w) {
+    auto* tree = w.findChild<QTreeWidget*>("TreeView1");
+    std::vector<std::string> cut;
+    for (QTreeWidgetItem* node = tree->topLevelItem(0); node; node = tree->itemBelow(node))
+        if (tree->visualItemRect(node).left() + tree->fontMetrics().horizontalAdvance(node->text(0)) >
+            tree->viewport()->width())
+            cut.push_back(node->text(0).toStdString());
+    return cut;
+}
+
+// Switches the language with the language dialog, choosing `name`.
+void SwitchLanguage(MainWindow& w, const char* name) {
+    WhenModal([name](QWidget* dlg) {
+        Choose(dlg, "Combo1", name);
+        Click(dlg, "Command1");
+    });
+    w.action(MenuItem::mnuLanguage)->trigger();
+}
+
+// The panel grows for the tree it shows after a language switch as it does
+// at start (factory mode, whose English node "Test Data Information" needs
+// more room than any Chinese one; once in a band whose Chinese DTMF node is
+// long too). A width the user set with the splitter is kept while the
+// captions fit in it, and while the tree stays the same; a panel hidden
+// during the switch is fitted when it is shown again.
+TEST_F(DialogsTest, TreePanelFitsTheTreeAfterALanguageSwitch) {
+    state.doc.gTestMode = true;
+    for (const char* band : {"476 - 477.995 MHz", "400 - 480 MHz"}) {
+        SCOPED_TRACE(band);
+        state.doc.gBandStr = band;
+        start(Language::Chinese);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        auto* panel = window->findChild<QWidget*>("Picture1");
+        auto* splitter = window->findChild<QSplitter*>("CommandMove");
+        const auto dragTo = [&](int width) {
+            DragSplitter(splitter, width - panel->width());
+            ASSERT_EQ(panel->width(), width);
+        };
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        const int chineseWidth = panel->width();
+        SwitchLanguage(*window, "英语");
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        const int englishWidth = panel->width();
+        ASSERT_GT(englishWidth, chineseWidth);
+        // The user's width, in which the Chinese captions fit, stays.
+        dragTo(chineseWidth);
+        SwitchLanguage(*window, "Chinese");
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        EXPECT_EQ(panel->width(), chineseWidth);
+        // Narrower than the captions: the user's choice while the tree stays.
+        dragTo(chineseWidth - 30);
+        window->LoadTree();
+        trigger("mnuFileNew");
+        EXPECT_EQ(panel->width(), chineseWidth - 30);
+        SwitchLanguage(*window, "英语");
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        EXPECT_EQ(panel->width(), englishWidth);
+        // Hidden during the switch, fitted when shown.
+        SwitchLanguage(*window, "Chinese");
+        dragTo(chineseWidth);
+        window->findChild<QToolButton*>("Toolbar1")->click();
+        SwitchLanguage(*window, "英语");
+        trigger("mnuTreeView");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        window.reset();
+    }
 }
 
 TEST_F(DialogsTest, LanguageDialogKeepsWindowsWithoutAChange) {
