@@ -4,6 +4,7 @@
 
 #include "data/fixed_text.h"
 #include "platform/ascii_case.h"
+#include "platform/file_io.h"
 #include "platform/record_file.h"
 
 namespace tmk {
@@ -52,6 +53,11 @@ bool SaveTedFile(const std::filesystem::path& path, const TestDataBlock& buffer)
 
 void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) {
     if (const auto ted = CompanionTedPath(dataPath)) LoadTedFile(*ted, buffer);
+}
+
+bool MaySaveTestDataFile(const std::string& dataPath) {
+    const auto ted = CompanionTedPath(dataPath);
+    return !ted || MayWriteFile(*ted);
 }
 
 bool SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer) {

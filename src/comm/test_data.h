@@ -40,7 +40,10 @@ bool SaveTedFile(const std::filesystem::path& path, const TestDataBlock& buffer)
 // factory mode: LoadTestDataFile reads it into the buffer (a missing file
 // leaves the buffer as it was); SaveTestDataFile writes the buffer to it and
 // answers false when that failed (a path without a companion writes nothing).
+// MaySaveTestDataFile tells, without writing, whether the companion may be
+// written (yes for a path without one).
 void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer);
+bool MaySaveTestDataFile(const std::string& dataPath);
 bool SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer);
 
 }  // namespace tmk

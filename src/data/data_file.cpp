@@ -6,6 +6,7 @@
 #include "data/channel_lookup.h"
 #include "data/dat_layout.h"
 #include "data/model_record.h"
+#include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/record_file.h"
 #include "lang/messages.h"
@@ -26,6 +27,22 @@ std::optional<RadioDataRec> ReadDataRecord(const std::string& path) {
     RadioDataRec data = DecodeDataFile(*bytes);
     data.CHCount = static_cast<int16_t>(ValidCHCount(data));
     return data;
+}
+
+// Writes the saved copy to gFileName and, in factory mode, its test data to
+// the companion file: both or neither. The companion must be writable before
+// the data file is replaced, and a companion whose write fails after all
+// (a full disk) puts the data file back as it was.
+bool WriteDocumentFiles(DataFileEnv& env) {
+    const Document& doc = env.doc;
+    const Bytes record = EncodeDataFile(doc.gRadioDataFile);
+    if (!doc.gTestMode || !env.testData) return WriteRecord(doc.gFileName, record, RecordOf::Document);
+    if (!env.testData->MaySaveTestDataFile(doc.gFileName)) return false;
+    const auto before = KeepFileBefore(doc.gFileName, record.size());
+    if (!before || !WriteRecord(doc.gFileName, record, RecordOf::Document)) return false;
+    if (env.testData->SaveTestDataFile(doc.gFileName, doc.gTestDataFile)) return true;
+    PutFileBack(doc.gFileName, *before);
+    return false;
 }
 
 }  // namespace
@@ -78,12 +95,7 @@ bool SaveDataFile(DataFileEnv& env) {
     const RadioDataRec savedBefore = doc.gRadioDataFile;
     const TestDataBlock testBefore = doc.gTestDataFile;
     DataToFileBuf(doc);
-    // In factory mode the document is saved only when its test data is saved
-    // with it; a companion that cannot be written fails the whole save.
-    const bool ok = WriteRecord(doc.gFileName, EncodeDataFile(doc.gRadioDataFile), RecordOf::Document) &&
-                    (!doc.gTestMode || !env.testData ||
-                     env.testData->SaveTestDataFile(doc.gFileName, doc.gTestDataFile));
-    if (!ok) {
+    if (!WriteDocumentFiles(env)) {
         // The saved copy is what it was, so the document stays modified; its
         // untitled flag and the caption stay too.
         doc.gRadioDataFile = savedBefore;

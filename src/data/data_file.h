@@ -27,6 +27,9 @@ public:
     // Reads the companion of the data file into the buffer; a missing file
     // leaves the buffer as it was.
     virtual void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) = 0;
+    // Whether the companion of the data file may be written, asked without
+    // writing it.
+    virtual bool MaySaveTestDataFile(const std::string& dataPath) = 0;
     // Writes the buffer to the companion of the data file; false on failure.
     virtual bool SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer) = 0;
 };
@@ -60,8 +63,11 @@ bool OpenDataFile(DataFileEnv& env, const std::string& path);
 // is never replaced. On failure (also midway: disk full, file-size limit)
 // the old file stays as it was, "file error." is shown and the saved copy
 // keeps its former content, so the document stays modified; gIsNewFile and
-// the caption stay as they were. A companion file that cannot be written is
-// such a failure, though the data file itself was written.
+// the caption stay as they were. In factory test mode the data file and its
+// companion are saved together or not at all: a companion that cannot be
+// written fails the save before the data file is touched, and one whose
+// write fails after all puts the data file back as it was (or removes the
+// one the save created).
 bool SaveDataFile(DataFileEnv& env);
 
 // Loads a per-band default file: both copies become its record, its model

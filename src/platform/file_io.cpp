@@ -292,4 +292,44 @@ bool SaveFile(const std::string& link, const Bytes& content, LongerFile longer) 
     return WriteInPlace(fd.fd(), st.st_size, content, length) && fd.close();
 }
 
+bool MayWriteFile(const std::string& link) {
+    const auto path = Resolve(link);
+    if (!path) return false;  // a link to nowhere, which SaveFile does not follow
+    // Opening for writing changes nothing and asks the system itself.
+    if (FileHandle fd = OpenRegularFile(*path, OpenFor::ReadWrite)) return true;
+    if (errno != ENOENT) return false;
+    return ::faccessat(AT_FDCWD, FolderOf(*path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::optional<FileBefore> KeepFileBefore(const std::string& path, std::size_t length) {
+    FileHandle fd = OpenRegularFile(path, OpenFor::Read);
+    if (!fd) {
+        struct stat st {};
+        if (errno != ENOENT || ::lstat(path.c_str(), &st) == 0) return std::nullopt;
+        return FileBefore{};
+    }
+    struct stat st {};
+    if (::fstat(fd.fd(), &st) != 0) return std::nullopt;
+    FileBefore before;
+    before.existed = true;
+    before.length = static_cast<uint64_t>(st.st_size);
+    bool ok = true;
+    before.head = ReadRange(fd.fd(), 0, std::min<off_t>(st.st_size, static_cast<off_t>(length)), ok);
+    if (!ok) return std::nullopt;
+    return before;
+}
+
+bool PutFileBack(const std::string& path, const FileBefore& before) {
+    if (!before.existed) return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    // The file is at least as long as it was: its first bytes were replaced,
+    // and it grew where it was shorter than the write.
+    const bool keptTail = before.head.size() < before.length;
+    if (SaveFile(path, before.head, keptTail ? LongerFile::KeepTail : LongerFile::Truncate)) return true;
+    // No room for a new copy: the old bytes go back over the same place.
+    FileHandle fd = OpenRegularFile(path, OpenFor::ReadWrite);
+    std::size_t done = 0;
+    return fd && WriteAllAt(fd.fd(), before.head.data(), before.head.size(), 0, done) &&
+           ::ftruncate(fd.fd(), static_cast<off_t>(before.length)) == 0 && ::fsync(fd.fd()) == 0 && fd.close();
+}
+
 }  // namespace tmk

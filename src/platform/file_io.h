@@ -92,6 +92,30 @@ enum class LongerFile {
 // write is safe.
 bool SaveFile(const std::string& path, const Bytes& content, LongerFile longer);
 
+// Whether SaveFile may write the file, asked without changing anything: an
+// existing regular file this user may open for writing, or a missing one in
+// a folder where this user may create files. A yes promises nothing about
+// room: a full disk still fails the write itself.
+bool MayWriteFile(const std::string& path);
+
+// What a write of `length` bytes at the start of a file replaces there: the
+// file's first bytes and its length, or that it was missing. Taken before
+// the write, it lets a save made of several files put this one back when a
+// later one fails. nullopt when the file cannot be read (no regular file).
+struct FileBefore {
+    bool existed = false;
+    Bytes head;           // the first min(length, file length) bytes
+    uint64_t length = 0;  // the file's length
+};
+std::optional<FileBefore> KeepFileBefore(const std::string& path, std::size_t length);
+
+// Puts back what KeepFileBefore kept, after a write of that many bytes:
+// the old first bytes and length, or no file where there was none. Replaced
+// through a temporary file where it can be; where that finds no room (a full
+// disk), the old bytes are written back over the same place, which needs no
+// more. False when the file could not be put back.
+bool PutFileBack(const std::string& path, const FileBefore& before);
+
 // A file-size limit makes a write fail instead of ending the program.
 // SaveFile calls it itself; programs call it at start for every other writer.
 void IgnoreFileSizeSignal();

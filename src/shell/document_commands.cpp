@@ -59,7 +59,11 @@ bool DocumentCommands::Save() {
 }
 
 bool DocumentCommands::SaveAs() {
-    const auto path = dialogs_.saveFile(doc_.gFileName, DataFileFilter());
+    // The dialog asks before it replaces another existing file; the
+    // document's own file has its question on File > Save, and an untitled
+    // document has no file of its own.
+    const auto path = dialogs_.saveFile(doc_.gFileName, DataFileFilter(),
+                                        ReplaceQuestion::AllBut(doc_.gIsNewFile ? std::string() : doc_.gFileName));
     if (!path) return false;
     const std::string previous = doc_.gFileName;
     doc_.gFileName = *path;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "data/band_table.h"
 #include "data/dat_layout.h"
@@ -28,10 +29,12 @@ struct FakeWindows : DocumentWindows {
 
 struct FakeTestData : TestDataFiles {
     std::map<std::string, TestDataBlock> files;
-    bool failSave = false;
+    bool failSave = false;   // the write fails after the check said yes (a full disk)
+    bool refuse = false;     // the check already says no (a folder in its place)
     void LoadTestDataFile(const std::string& path, TestDataBlock& buffer) override {
         if (auto it = files.find(path); it != files.end()) buffer = it->second;
     }
+    bool MaySaveTestDataFile(const std::string&) override { return !refuse; }
     bool SaveTestDataFile(const std::string& path, const TestDataBlock& buffer) override {
         if (failSave) return false;
         files[path] = buffer;
@@ -250,9 +253,9 @@ TEST_F(DataFileTest, TestDataTravelsWithTheFileInFactoryMode) {
     EXPECT_TRUE(IsDataChanged(doc));
     ASSERT_TRUE(OpenDataFile(env, doc.gFileName));
     EXPECT_EQ(doc.gTestData, (TestDataBlock{1, 2, 3}));
-    // A companion that cannot be written fails the save as a whole, though
-    // the data file was written: reported, the saved copy as it was (record
-    // and test data), the untitled flag and the caption unchanged.
+    // A companion that cannot be written fails the save as a whole: reported,
+    // the saved copy as it was (record and test data), the untitled flag and
+    // the caption unchanged.
     testData.failSave = true;
     doc.gTestData[0] = 7;
     doc.gRadioData.EmbMsg.Line2 = "changed";
@@ -273,6 +276,43 @@ TEST_F(DataFileTest, TestDataTravelsWithTheFileInFactoryMode) {
     // Outside factory mode the test data is neither compared nor saved.
     doc.gTestMode = false;
     EXPECT_FALSE(IsDataChanged(doc));
+}
+
+// In factory mode the data file and its companion are saved together or not
+// at all: a companion refused before the save leaves the data file untouched,
+// and one whose write fails afterwards puts it back, whatever its length was,
+// or removes the one the save created.
+TEST_F(DataFileTest, ACompanionThatFailsLeavesTheDataFileAsItWas) {
+    const std::string record = AsBytes(SampleRecord(2, 5));
+    const std::optional<std::string> olds[] = {std::nullopt, record, record + "tail", record.substr(0, 100)};
+    for (const bool late : {false, true}) {
+        for (const auto& old : olds) {
+            SCOPED_TRACE(std::string(late ? "fails late" : "refused up front") + ", old file of " +
+                         (old ? std::to_string(old->size()) + " bytes" : std::string("none")));
+            TempFolder tmp;
+            const std::string path = tmp / "radio.dat";
+            if (old) tmp.write("radio.dat", *old);
+            testData.refuse = !late;
+            testData.failSave = late;
+            prompter.log.clear();
+            doc.gTestMode = true;
+            doc.gTestData[0] = 7;
+            doc.gRadioDataFile = SampleRecord(2, 5);
+            doc.gRadioData = SampleRecord(4, 9);
+            doc.gFileName = path;
+            doc.gIsNewFile = false;
+            EXPECT_FALSE(SaveDataFile(env));
+            EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"file error."}));
+            EXPECT_TRUE(IsDataChanged(doc));
+            if (old)
+                EXPECT_TRUE(TempFolder::read(path) == *old) << "the data file changed";
+            else
+                EXPECT_FALSE(std::filesystem::exists(path)) << "a data file was left";
+            int entries = 0;
+            for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.path())) ++entries;
+            EXPECT_EQ(entries, old ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(DataFileTest, DefaultFileLoads) {

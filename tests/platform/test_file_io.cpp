@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
@@ -48,6 +49,30 @@ std::string CaseFolder(const TempFolder& dir, const std::string& name) {
     std::filesystem::create_directory(folder);
     return folder;
 }
+
+// A full disk, for real: `body` runs in a child with a mount namespace of its
+// own, on a small in-memory file system mounted at `mountPoint`, which
+// FillDisk fills up. The child ends with kNoMount where it may not mount
+// (mounting needs root).
+constexpr int kNoMount = 100;
+ChildResult RunOnASmallDisk(const std::string& mountPoint, const std::function<int()>& body) {
+    return RunInChild(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+                return kNoMount;
+            return body();
+        },
+        false, 10);
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return f && std::fclose(f) == 0 && ok;
+}
+
+void FillDisk(const std::string& mountPoint) { WriteBytes(mountPoint + "/filler", std::string(1 << 20, 'F')); }
 
 }  // namespace
 
@@ -223,42 +248,119 @@ TEST(SaveFile, AHugeSparseOldFileStaysSparseAndIsNeverReadWhole) {
     }
 }
 
-// A full disk, for real: in a child with a mount namespace of its own, a
-// small in-memory file system is filled up, then the file is saved; once
-// replaced through a temporary file, once in place (a second hard link) with
-// content longer than the old. Needs the right to mount (root); skipped
-// otherwise.
+// A full disk, for real: a small in-memory file system is filled up, then
+// the file is saved; once replaced through a temporary file, once in place
+// (a second hard link) with content longer than the old. Needs the right to
+// mount (root); skipped otherwise.
 TEST(SaveFile, AFullDiskLeavesTheOldFile) {
     if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
     TempFolder dir;
     const std::string mountPoint = dir.path();
-    const ChildResult r = RunInChild(
-        [&] {
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
-                return 100;  // no right to mount here
-            const std::string old(8000, 'O');
-            const auto write = [](const std::string& path, const std::string& bytes) {
-                std::FILE* f = std::fopen(path.c_str(), "wb");
-                const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-                return f && std::fclose(f) == 0 && ok;
-            };
-            const std::string replaced = mountPoint + "/replaced.dat", inPlace = mountPoint + "/linked.dat";
-            if (!write(replaced, old) || !write(inPlace, old)) return 101;
-            ::link(inPlace.c_str(), (mountPoint + "/twin.dat").c_str());
-            // Fill what is left.
-            write(mountPoint + "/filler", std::string(1 << 20, 'F'));
-            int wrong = 0;
-            if (SaveFile(replaced, Bytes(8000, 'N'), LongerFile::KeepTail)) wrong |= 1;
-            if (SaveFile(inPlace, Bytes(40000, 'N'), LongerFile::KeepTail)) wrong |= 2;
-            if (TempFolder::read(replaced) != old || TempFolder::read(inPlace) != old) wrong |= 4;
-            if (EntriesIn(mountPoint) != 4) wrong |= 8;  // no temporary file left
-            return wrong;
-        },
-        false, 10);
-    if (r.exited && r.code == 100) GTEST_SKIP() << "no right to mount here";
+    const ChildResult r = RunOnASmallDisk(mountPoint, [&] {
+        const std::string old(8000, 'O');
+        const std::string replaced = mountPoint + "/replaced.dat", inPlace = mountPoint + "/linked.dat";
+        if (!WriteBytes(replaced, old) || !WriteBytes(inPlace, old)) return 101;
+        ::link(inPlace.c_str(), (mountPoint + "/twin.dat").c_str());
+        FillDisk(mountPoint);
+        int wrong = 0;
+        if (SaveFile(replaced, Bytes(8000, 'N'), LongerFile::KeepTail)) wrong |= 1;
+        if (SaveFile(inPlace, Bytes(40000, 'N'), LongerFile::KeepTail)) wrong |= 2;
+        if (TempFolder::read(replaced) != old || TempFolder::read(inPlace) != old) wrong |= 4;
+        if (EntriesIn(mountPoint) != 4) wrong |= 8;  // no temporary file left
+        return wrong;
+    });
+    if (r.exited && r.code == kNoMount) GTEST_SKIP() << "no right to mount here";
     EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
     EXPECT_EQ(r.code, 0);
+}
+
+// A file that was written can be put back as it was without room on the
+// disk: on a full disk, where no new copy fits, the old bytes go back over
+// the same place and the file gets its old length again.
+TEST(PutFileBack, OnAFullDiskTheOldBytesGoBackInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+    TempFolder dir;
+    const std::string mountPoint = dir.path();
+    const ChildResult r = RunOnASmallDisk(mountPoint, [&] {
+        std::string old(20000, 'O');
+        for (std::size_t i = 0; i < old.size(); i += 7) old[i] = static_cast<char>('a' + i % 26);
+        const std::string shorter = old.substr(0, 5000);
+        const std::string longerPath = mountPoint + "/longer.dat", shorterPath = mountPoint + "/shorter.dat";
+        std::optional<FileBefore> kept[2];
+        for (int i = 0; i < 2; ++i) {
+            const std::string& path = i == 0 ? longerPath : shorterPath;
+            if (!WriteBytes(path, i == 0 ? old : shorter)) return 101;
+            kept[i] = KeepFileBefore(path, 11185);
+            if (!kept[i] || !SaveFile(path, Bytes(11185, 'N'), LongerFile::KeepTail)) return 102;
+        }
+        FillDisk(mountPoint);
+        int wrong = 0;
+        if (SaveFile(longerPath, Bytes(11185, 'X'), LongerFile::KeepTail)) wrong |= 1;  // the disk is full
+        if (!PutFileBack(longerPath, *kept[0]) || TempFolder::read(longerPath) != old) wrong |= 2;
+        if (!PutFileBack(shorterPath, *kept[1]) || TempFolder::read(shorterPath) != shorter) wrong |= 4;
+        if (EntriesIn(mountPoint) != 3) wrong |= 8;  // no temporary file left
+        return wrong;
+    });
+    if (r.exited && r.code == kNoMount) GTEST_SKIP() << "no right to mount here";
+    EXPECT_TRUE(r.exited) << "ended by signal " << r.signal;
+    EXPECT_EQ(r.code, 0);
+}
+
+// Whether a file may be written is asked without writing anything, and the
+// answer is what the write itself then does. Asked as an ordinary user (file
+// permissions do not bind root); a named pipe blocks neither.
+TEST(MayWriteFile, AnswersAsTheWriteDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& folder, const std::string& path)> make;
+        unsigned folderMode;
+        bool writable;
+    };
+    const auto file = [](unsigned mode) {
+        return [mode](const std::string&, const std::string& p) {
+            std::FILE* f = std::fopen(p.c_str(), "wb");
+            std::fclose(f);
+            GiveToChild(p);
+            ::chmod(p.c_str(), mode);
+        };
+    };
+    const auto nothing = [](const std::string&, const std::string&) {};
+    const Case cases[] = {
+        {"missing, in a folder the user may write", nothing, 0755, true},
+        {"missing, in a read-only folder", nothing, 0555, false},
+        {"missing, in a missing folder",
+         [](const std::string& folder, const std::string&) { std::filesystem::remove(folder); }, 0755, false},
+        {"the user's file", file(0644), 0755, true},
+        {"the user's file in a read-only folder (written in place)", file(0644), 0555, true},
+        {"read-only file", file(0444), 0755, false},
+        {"a folder in its place", [](const std::string&, const std::string& p) { ::mkdir(p.c_str(), 0777); }, 0755,
+         false},
+        {"a named pipe in its place", [](const std::string&, const std::string& p) { ::mkfifo(p.c_str(), 0666); },
+         0755, false},
+        {"a link to nowhere",
+         [](const std::string& folder, const std::string& p) { ::symlink((folder + "/none").c_str(), p.c_str()); },
+         0755, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string folder = CaseFolder(dir, "f");
+        GiveToChild(folder);
+        const std::string path = folder + "/radio.ted";
+        c.make(folder, path);
+        if (std::filesystem::exists(folder)) ::chmod(folder.c_str(), c.folderMode);
+        const ChildResult r = RunInChild(
+            [&] {
+                int wrong = 0;
+                if (MayWriteFile(path) != c.writable) wrong |= 1;
+                if (SaveFile(path, B("16 bytes of data"), LongerFile::KeepTail) != c.writable) wrong |= 2;
+                return wrong;
+            },
+            true, 5);
+        if (std::filesystem::exists(folder)) ::chmod(folder.c_str(), 0755);
+        EXPECT_TRUE(r.exited) << "blocked or ended by signal " << r.signal;
+        EXPECT_EQ(r.code, 0);
+    }
 }
 
 // Whatever stands in a file's place that is no regular file is refused at

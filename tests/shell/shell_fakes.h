@@ -16,7 +16,11 @@ namespace tmk::test {
 class FakeFileDialogs : public FileDialogs {
 public:
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+    // The answers to the dialog's question before it replaces a file (none
+    // left: Yes). After No the user leaves the dialog.
+    std::deque<bool> replaceAnswers;
     std::vector<std::string> proposedNames;
+    std::vector<std::string> replaceAsked;  // files the dialog asked about
     std::vector<FileFilter> filters;
     std::vector<std::string> remembered;  // files whose folder the next dialog starts in
     int opens = 0;
@@ -29,13 +33,19 @@ public:
         openAnswers.pop_front();
         return a;
     }
-    std::optional<std::string> saveFile(const std::string& fileName,
-                                        const FileFilter& filter) override {
+    std::optional<std::string> saveFile(const std::string& fileName, const FileFilter& filter,
+                                        const ReplaceQuestion& question) override {
         proposedNames.push_back(fileName);
         filters.push_back(filter);
         if (saveAnswers.empty()) return std::nullopt;
         auto a = saveAnswers.front();
         saveAnswers.pop_front();
+        if (a && AsksBeforeReplacing(question, *a)) {
+            replaceAsked.push_back(*a);
+            const bool yes = replaceAnswers.empty() || replaceAnswers.front();
+            if (!replaceAnswers.empty()) replaceAnswers.pop_front();
+            if (!yes) return std::nullopt;
+        }
         return a;
     }
     void remember(const std::string& path) override { remembered.push_back(path); }

@@ -3,22 +3,33 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <sys/stat.h>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 #include "main_window_fixture.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/system_locale.h"
 #include "program_icon.h"
+#include "splitter_drag.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -104,6 +115,77 @@ TEST_F(DialogsTest, LanguageDialogAfterChineseStartSwitchesToEnglishAndBack) {
     EXPECT_EQ(window->action(MenuItem::mnuFile)->text().toStdString(), "文件&F");
     EXPECT_EQ(window->findChild<QLabel*>("Panel3")->text().toStdString(), "通信口3");
     EXPECT_EQ(gridOpens, grids + 2);
+}
+
+// The tree's captions that the panel cuts.
+std::vector<std::string> CutNodes(MainWindow& w) {
+    auto* tree = w.findChild<QTreeWidget*>("TreeView1");
+    std::vector<std::string> cut;
+    for (QTreeWidgetItem* node = tree->topLevelItem(0); node; node = tree->itemBelow(node))
+        if (tree->visualItemRect(node).left() + tree->fontMetrics().horizontalAdvance(node->text(0)) >
+            tree->viewport()->width())
+            cut.push_back(node->text(0).toStdString());
+    return cut;
+}
+
+// Switches the language with the language dialog, choosing `name`.
+void SwitchLanguage(MainWindow& w, const char* name) {
+    WhenModal([name](QWidget* dlg) {
+        Choose(dlg, "Combo1", name);
+        Click(dlg, "Command1");
+    });
+    w.action(MenuItem::mnuLanguage)->trigger();
+}
+
+// The panel grows for the tree it shows after a language switch as it does
+// at start (factory mode, whose English node "Test Data Information" needs
+// more room than any Chinese one; once in a band whose Chinese DTMF node is
+// long too). A width the user set with the splitter is kept while the
+// captions fit in it, and while the tree stays the same; a panel hidden
+// during the switch is fitted when it is shown again.
+TEST_F(DialogsTest, TreePanelFitsTheTreeAfterALanguageSwitch) {
+    state.doc.gTestMode = true;
+    for (const char* band : {"476 - 477.995 MHz", "400 - 480 MHz"}) {
+        SCOPED_TRACE(band);
+        state.doc.gBandStr = band;
+        start(Language::Chinese);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        auto* panel = window->findChild<QWidget*>("Picture1");
+        auto* splitter = window->findChild<QSplitter*>("CommandMove");
+        const auto dragTo = [&](int width) {
+            DragSplitter(splitter, width - panel->width());
+            ASSERT_EQ(panel->width(), width);
+        };
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        const int chineseWidth = panel->width();
+        SwitchLanguage(*window, "英语");
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        const int englishWidth = panel->width();
+        ASSERT_GT(englishWidth, chineseWidth);
+        // The user's width, in which the Chinese captions fit, stays.
+        dragTo(chineseWidth);
+        SwitchLanguage(*window, "Chinese");
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        EXPECT_EQ(panel->width(), chineseWidth);
+        // Narrower than the captions: the user's choice while the tree stays.
+        dragTo(chineseWidth - 30);
+        window->LoadTree();
+        trigger("mnuFileNew");
+        EXPECT_EQ(panel->width(), chineseWidth - 30);
+        SwitchLanguage(*window, "英语");
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        EXPECT_EQ(panel->width(), englishWidth);
+        // Hidden during the switch, fitted when shown.
+        SwitchLanguage(*window, "Chinese");
+        dragTo(chineseWidth);
+        window->findChild<QToolButton*>("Toolbar1")->click();
+        SwitchLanguage(*window, "英语");
+        trigger("mnuTreeView");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(CutNodes(*window), std::vector<std::string>{});
+        window.reset();
+    }
 }
 
 TEST_F(DialogsTest, LanguageDialogKeepsWindowsWithoutAChange) {
@@ -291,7 +373,7 @@ TEST(FileDialogs, NeverReadFilesAndStartWhereTheLastGoodFileWas) {
         d->selectFile(QString::fromStdString(failed));
         static_cast<QDialog*>(d)->accept();  // the dialog's own Save button
     });
-    EXPECT_EQ(dialogs.saveFile("b.dat", {"Data File (*.dat)", "*.dat"}), failed);
+    EXPECT_EQ(dialogs.saveFile("b.dat", {"Data File (*.dat)", "*.dat"}, ReplaceQuestion::None()), failed);
     // The save of b.dat failed, so nobody remembers it.
     QString startFolder;
     bool ownDialog = false;
@@ -306,6 +388,100 @@ TEST(FileDialogs, NeverReadFilesAndStartWhereTheLastGoodFileWas) {
     EXPECT_FALSE(dialogs.openFile({"Data File (*.dat)", "*.dat"}));
     EXPECT_EQ(startFolder.toStdString(), std::filesystem::path(good).parent_path().string());
     EXPECT_TRUE(ownDialog);
+}
+
+using Answers = std::shared_ptr<std::deque<QMessageBox::StandardButton>>;
+
+// Types `name` in the Save dialog and presses Save; a question before a
+// replacement is answered with the next of `answers` (its text goes to
+// `asked`, its Yes caption to `yes`); after No the name is typed and Save
+// pressed again, or, with no answer left, the dialog is cancelled.
+void PressSave(QFileDialog* dialog, const QString& name, const Answers& answers, std::vector<QString>* asked,
+               QString* yes) {
+    // A question comes from inside the press of Save.
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked->push_back(box->text());
+        *yes = box->button(QMessageBox::Yes)->text();
+        const auto answer = answers->empty() ? QMessageBox::No : answers->front();
+        if (!answers->empty()) answers->pop_front();
+        if (answer == QMessageBox::No)
+            QTimer::singleShot(0, [=] {
+                if (answers->empty())
+                    dialog->reject();
+                else
+                    PressSave(dialog, name, answers, asked, yes);
+            });
+        box->button(answer)->click();
+    });
+    dialog->selectFile(name);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+}
+
+// Plays the user at the next Save dialog, as PressSave says.
+void PlaySaveDialog(const QString& name, const Answers& answers, std::vector<QString>* asked, QString* yes) {
+    WhenModal([=](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        PressSave(dialog, name, answers, asked, yes);
+    });
+}
+
+// Save As's dialog asks before it replaces an existing file the rule asks
+// about, with Qt's own question in the language Qt's texts are shown in (the
+// system's: a Chinese system shows it in Chinese); No keeps the dialog open
+// for another choice. The excepted file (the document's own) and a new name
+// are taken without a question, exactly as typed, with no suffix added.
+TEST(FileDialogs, SaveAsksBeforeReplacingAnotherFile) {
+    App();
+    TempFolder dir;
+    const std::string own = dir.write("own.dat", "own"), other = dir.write("other.dat", "other");
+    using B = QMessageBox::StandardButton;
+    const struct {
+        const char* name;
+        std::string chosen;
+        ReplaceQuestion question;
+        std::vector<B> answers;
+        bool taken;
+    } cases[] = {
+        {"another file: No, then Yes", other, ReplaceQuestion::AllBut(own), {B::No, B::Yes}, true},
+        {"another file: No, then Cancel", other, ReplaceQuestion::AllBut(own), {B::No}, false},
+        {"the excepted file", own, ReplaceQuestion::AllBut(own), {}, true},
+        {"a new name", dir / "typed", ReplaceQuestion::AllBut(own), {}, true},
+        {"no question asked by the rule", other, ReplaceQuestion::None(), {}, true},
+    };
+    for (const char* locale : {"en_US", "zh_CN"}) {
+        QTranslator* translator = InstallQtTranslations(QLocale(locale));
+        ASSERT_EQ(translator != nullptr, std::string(locale) == "zh_CN") << locale;
+        const QString question =
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("other.dat");
+        if (translator) {
+            EXPECT_NE(question, "other.dat already exists.\nDo you want to replace it?");
+            EXPECT_TRUE(question.contains(QString::fromUtf8("替换"))) << question.toStdString();
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(locale) + ": " + c.name);
+            QtFileDialogs dialogs;
+            std::vector<QString> asked;
+            QString yes;
+            PlaySaveDialog(QString::fromStdString(c.chosen),
+                           std::make_shared<std::deque<B>>(c.answers.begin(), c.answers.end()), &asked, &yes);
+            const auto result = dialogs.saveFile("own.dat", {"Data File (*.dat)", "*.dat"}, c.question);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(result, c.taken ? std::optional<std::string>(c.chosen) : std::nullopt);
+            EXPECT_EQ(asked, std::vector<QString>(c.answers.size(), question));
+            if (!asked.empty()) {
+                EXPECT_EQ(yes == "&Yes", translator == nullptr) << yes.toStdString();
+            }
+        }
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    EXPECT_EQ(TempFolder::read(own), "own");
+    EXPECT_EQ(TempFolder::read(other), "other");
 }
 
 // Qt's dialog reads and writes settings of its own (QtProject.conf among the
@@ -333,7 +509,7 @@ TEST(FileDialogs, ANamedPipeAtTheDialogsOwnSettingsBlocksNothing) {
                 WhenModal(cancel);
                 if (dialogs.openFile({"Data File (*.dat)", "*.dat"})) return 1;
                 WhenModal(cancel);
-                if (dialogs.saveFile("a.dat", {"Data File (*.dat)", "*.dat"})) return 2;
+                if (dialogs.saveFile("a.dat", {"Data File (*.dat)", "*.dat"}, ReplaceQuestion::None())) return 2;
                 return shown == 2 ? 0 : 3;
             },
             false, 10);

@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QMdiArea>
 
+#include <unistd.h>
+
 #include <optional>
 
 #include "main_window_fixture.h"
+#include "support/temp_folder.h"
 
 namespace tmk::test {
 namespace {
@@ -176,6 +179,51 @@ TEST_F(DocumentCommandsTest, SaveAsksToOverwriteInBothLanguages) {
         EXPECT_EQ(prompter.log[0].icon, PromptIcon::Question);
         window.reset();
     }
+}
+
+// Save As asks before it replaces an existing file other than the
+// document's own; a new name, or the document's own file, is taken without
+// a question, exactly as typed. No keeps every file and the document as
+// they were.
+TEST_F(DocumentCommandsTest, SaveAsAsksBeforeReplacingAnotherFile) {
+    TempFolder dir;
+    const std::string own = dir.write("own.dat", "own"), other = dir.write("other.dat", "other");
+    ::symlink(own.c_str(), (dir / "link.dat").c_str());
+    const struct {
+        const char* name;
+        bool titled;
+        std::string chosen;
+        std::optional<bool> answer;  // the answer to the question, when it is asked
+    } cases[] = {
+        {"another file, No", true, other, false},
+        {"another file, Yes", true, other, true},
+        {"the document's own file", true, own, std::nullopt},
+        {"a link to the document's own file", true, dir / "link.dat", std::nullopt},
+        {"a new name", true, dir / "new", std::nullopt},
+        {"an untitled document onto a file", false, own, true},
+        {"an untitled document, a new name", false, dir / "new.dat", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        documents = RecordingDocumentStore{};
+        dialogs = FakeFileDialogs{};
+        if (c.titled)
+            startTitled(Language::English, own);
+        else
+            start(Language::English);
+        const std::string before = state.doc.gFileName;
+        dialogs.saveAnswers = {c.chosen};
+        if (c.answer) dialogs.replaceAnswers = {*c.answer};
+        trigger("mnuFileSaveAs");
+        EXPECT_EQ(dialogs.replaceAsked, c.answer ? std::vector<std::string>{c.chosen} : std::vector<std::string>{});
+        const bool saved = !c.answer || *c.answer;
+        EXPECT_EQ(documents.savedNames, saved ? std::vector<std::string>{c.chosen} : std::vector<std::string>{});
+        EXPECT_EQ(state.doc.gFileName, saved ? c.chosen : before);
+        EXPECT_TRUE(prompter.log.empty());
+        window.reset();
+    }
+    EXPECT_EQ(TempFolder::read(own), "own");
+    EXPECT_EQ(TempFolder::read(other), "other");
 }
 
 TEST_F(DocumentCommandsTest, FailedSaveAsKeepsTheFileName) {

@@ -19,6 +19,7 @@
 #include "platform/twips.h"
 #include "main_window_fixture.h"
 #include "shell/menu_captions.h"
+#include "splitter_drag.h"
 
 namespace tmk::test {
 namespace {
@@ -204,16 +205,9 @@ TEST_F(MainWindowTest, ViewCommandsAndPanelCloseButton) {
     EXPECT_EQ(windowMenu->actions().size(), 3);
 }
 
-// Drags the splitter bar sideways by `dx` pixels with the mouse.
-void DragSplitter(QSplitter* splitter, int dx) {
-    QSplitterHandle* bar = splitter->handle(1);
-    const QPoint from(bar->width() / 2, bar->height() / 2);
-    QTest::mousePress(bar, Qt::LeftButton, {}, from);
-    QTest::mouseMove(bar, from + QPoint(dx, 0));
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(dx, 0));
-}
-
-TEST_F(MainWindowTest, TreePanelWidthChangesOnlyThroughTheSplitter) {
+// The panel starts fitted to its tree; while the tree stays the same, only
+// the splitter changes its width.
+TEST_F(MainWindowTest, TreePanelKeepsTheUsersWidthForTheSameTree) {
     for (Language lang : {Language::English, Language::Chinese}) {
         start(lang);
         window->show();
@@ -231,8 +225,9 @@ TEST_F(MainWindowTest, TreePanelWidthChangesOnlyThroughTheSplitter) {
             const int dragged = panel->width() + dx;
             DragSplitter(splitter, dx);
             ASSERT_EQ(panel->width(), dragged);
-            // The tree is rebuilt when the channel grid opens, after File > New
-            // and at a change of language: the panel keeps the user's width.
+            // The same tree is rebuilt when the channel grid opens, after File >
+            // New and when the captions are applied again: the panel keeps the
+            // user's width.
             window->LoadTree();
             trigger("mnuFileNew");
             window->Change_Language();

@@ -107,11 +107,11 @@ TEST_F(ProgramStartTest, MainWindowSavesAndOpensRealDataFiles) {
 }
 
 // Factory mode, Save As of an untitled document to a name whose companion
-// test-data file cannot be written: the data file is written, the save is
-// reported as failed, and the document stays as it was, untitled under its
-// old name. A later Save asks for a name again instead of writing "new.dat"
-// into whatever folder the process happens to be in.
-TEST_F(ProgramStartTest, AHalfFailedSaveAsKeepsTheDocumentUntitled) {
+// test-data file cannot be written: the save is reported as failed, no data
+// file is left under the name, and the document stays as it was, untitled
+// under its old name. A later Save asks for a name again instead of writing
+// "new.dat" into whatever folder the process happens to be in.
+TEST_F(ProgramStartTest, ASaveAsWhoseCompanionFailsKeepsTheDocumentUntitled) {
     App();
     auto e = env(false);
     StartBeforeMainWindow(state, e, documents);
@@ -126,7 +126,7 @@ TEST_F(ProgramStartTest, AHalfFailedSaveAsKeepsTheDocumentUntitled) {
     dialogs.saveAnswers = {x};
     window.action(MenuItem::mnuFileSaveAs)->trigger();
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
-    EXPECT_TRUE(std::filesystem::exists(x));
+    EXPECT_FALSE(std::filesystem::exists(x));
     EXPECT_EQ(state.doc.gFileName, "new.dat");
     EXPECT_TRUE(state.doc.gIsNewFile);
     EXPECT_FALSE(IsDataSame(state.doc));

@@ -338,10 +338,15 @@ TEST(StorageFaults, FullDiskReadOnlyFolderAndFolderInAFilesPlace) {
              r.messages({"file error."});
          },
          [](const Disk& d) { return std::vector<std::string>{d.S("radio.dat")}; }},
+        // In factory mode the data file and its companion are saved together
+        // or not at all. The size limit lets the data file be written and
+        // fails the companion after it (as a full disk would): the data file
+        // is put back, or removed where the save created it.
         {"*.ted, file-size limit", false,
          [&](const Disk& d) {
              d.write(d.S("TestData.ini"), Marker());
              d.write(d.S("radio.ted"), std::string(20000, 'T'));
+             d.write(d.S("radio.dat"), oldDat + "tail");
          },
          [](ProgramRun& r) {
              r.start();
@@ -352,7 +357,57 @@ TEST(StorageFaults, FullDiskReadOnlyFolderAndFolderInAFilesPlace) {
              r.check(IsDataChanged(r.state.doc), "test data still modified");
              r.messages({"file error."});
          },
-         [](const Disk& d) { return std::vector<std::string>{d.S("radio.ted")}; }},
+         [](const Disk& d) { return std::vector<std::string>{d.S("radio.ted"), d.S("radio.dat")}; }},
+        {"*.ted, file-size limit, a new data file", false,
+         [&](const Disk& d) {
+             d.write(d.S("TestData.ini"), Marker());
+             d.write(d.S("radio.ted"), std::string(20000, 'T'));
+         },
+         [](ProgramRun& r) {
+             r.start();
+             r.state.doc.gFileName = r.disk.S("radio.dat");
+             LimitFileSize(16384);
+             r.check(!r.save(), "save");
+             r.check(r.state.doc.gIsNewFile, "still untitled");
+             r.messages({"file error."});
+         },
+         [](const Disk& d) { return std::vector<std::string>{d.S("radio.ted"), d.S("radio.dat")}; }},
+        // A companion that cannot be written at all (a folder in its place, a
+        // read-only file) fails the save before the data file is touched.
+        {"*.ted is a folder", false,
+         [&](const Disk& d) {
+             d.write(d.S("TestData.ini"), Marker());
+             fs::create_directories(d.S("radio.ted"));
+             d.write(d.S("radio.dat"), oldDat);
+         },
+         [](ProgramRun& r) {
+             r.start();
+             r.state.doc.gRadioData.EmbMsg.Line1 = "changed";
+             r.state.doc.gFileName = r.disk.S("radio.dat");
+             r.state.doc.gIsNewFile = false;
+             r.check(!r.save(), "save");
+             r.check(IsDataChanged(r.state.doc), "still modified");
+             r.messages({"file error."});
+         },
+         [](const Disk& d) { return std::vector<std::string>{d.S("radio.dat")}; }},
+        {"*.ted read-only", true,
+         [&](const Disk& d) {
+             d.write(d.S("TestData.ini"), Marker());
+             d.write(d.S("radio.ted"), std::string(16, 'T'));
+             d.write(d.S("radio.dat"), oldDat);
+             ::chmod(d.S("radio.ted").c_str(), 0444);
+             for (const std::string& p : {d.settings, d.S("radio.ted"), d.S("radio.dat")}) GiveToChild(p);
+         },
+         [](ProgramRun& r) {
+             r.start();
+             r.state.doc.gTestData[3] = 9;
+             r.state.doc.gFileName = r.disk.S("radio.dat");
+             r.state.doc.gIsNewFile = false;
+             r.check(!r.save(), "save");
+             r.check(IsDataChanged(r.state.doc), "still modified");
+             r.messages({"file error."});
+         },
+         [](const Disk& d) { return std::vector<std::string>{d.S("radio.ted"), d.S("radio.dat")}; }},
         {"Setting.ini, file-size limit", false,
          [&](const Disk& d) { d.write(d.S("Setting.ini"), oldSetting); },
          [](ProgramRun& r) {

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QString>
 
+#include <utility>
+
 #include "platform/qt/qt_settings_file.h"
 
 namespace tmk {
@@ -71,6 +73,25 @@ private:
     QString folder_;
 };
 
+// The Save dialog: Qt's own question before it replaces an existing file
+// (in the language of Qt's translation) for the files the rule asks about,
+// none for the others. The choice is judged when the user takes it: the
+// Save button, Enter, or a double click on a file.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, ReplaceQuestion question) : QFileDialog(parent), question_(std::move(question)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        const bool ask = !files.isEmpty() && AsksBeforeReplacing(question_, files.first().toStdString());
+        setOption(QFileDialog::DontConfirmOverwrite, !ask);
+        QFileDialog::accept();
+    }
+
+private:
+    ReplaceQuestion question_;
+};
+
 QString filterText(const FileFilter& f) {
     // "Data File (*.dat)" with pattern "*.dat" reads as Qt's "Data File (*.dat)".
     QString d = QString::fromStdString(f.description);
@@ -93,17 +114,16 @@ std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
     return dlg.selectedFiles().first().toStdString();
 }
 
-std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName,
-                                                   const FileFilter& filter) {
+std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName, const FileFilter& filter,
+                                                   const ReplaceQuestion& question) {
     NameOnlyIconProvider icons;  // outlives the dialog that uses it
     const DialogSettingsPlace settingsPlace;
-    QFileDialog dlg(parent_);
+    SaveDialog dlg(parent_, question);
     ConfigureFileDialog(dlg, icons);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(filterText(filter));
-    // The dialog asks nothing before replacing a file and adds no suffix.
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // No suffix is added to a name typed without one.
     dlg.setDefaultSuffix(QString());
     dlg.selectFile(QString::fromStdString(fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;

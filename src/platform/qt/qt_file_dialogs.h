@@ -30,8 +30,8 @@ class QtFileDialogs : public FileDialogs {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
     std::optional<std::string> openFile(const FileFilter& filter) override;
-    std::optional<std::string> saveFile(const std::string& fileName,
-                                        const FileFilter& filter) override;
+    std::optional<std::string> saveFile(const std::string& fileName, const FileFilter& filter,
+                                        const ReplaceQuestion& question) override;
     void remember(const std::string& path) override { lastPath_ = path; }
     const std::string& lastPath() const { return lastPath_; }
 

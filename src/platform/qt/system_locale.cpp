@@ -14,13 +14,15 @@ bool SystemLocaleIsSimplifiedChinese() {
     return loc.territory() == QLocale::AnyTerritory && loc.script() == QLocale::SimplifiedHanScript;
 }
 
-void InstallSystemTranslations() {
+void InstallSystemTranslations() { InstallQtTranslations(QLocale::system()); }
+
+QTranslator* InstallQtTranslations(const QLocale& locale) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale::system(), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    if (translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
 }
 
 }  // namespace tmk

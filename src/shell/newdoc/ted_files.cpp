@@ -9,6 +9,10 @@ void CompanionTedFiles::LoadTestDataFile(const std::string& dataPath, TestDataBl
     tmk::LoadTestDataFile(dataPath, buffer);
 }
 
+bool CompanionTedFiles::MaySaveTestDataFile(const std::string& dataPath) {
+    return tmk::MaySaveTestDataFile(dataPath);
+}
+
 bool CompanionTedFiles::SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer) {
     return tmk::SaveTestDataFile(dataPath, buffer);
 }

@@ -8,6 +8,7 @@ namespace tmk {
 class CompanionTedFiles : public TestDataFiles {
 public:
     void LoadTestDataFile(const std::string& dataPath, TestDataBlock& buffer) override;
+    bool MaySaveTestDataFile(const std::string& dataPath) override;
     bool SaveTestDataFile(const std::string& dataPath, const TestDataBlock& buffer) override;
 };
 

@@ -95,7 +95,7 @@ TestDataServices RadioCommands::testDataServices() {
     FileDialogs& dialogs = deps_.dialogs;
     return {[&dialogs](const std::string& filter) { return dialogs.openFile({filter, "*.ted"}); },
             [&dialogs](const std::string& filter, const std::string& preset) {
-                return dialogs.saveFile(preset, {filter, "*.ted"});
+                return dialogs.saveFile(preset, {filter, "*.ted"}, ReplaceQuestion::None());
             },
             // Only a file that was read or written moves where the next dialog starts.
             [&dialogs](const std::string& path, TestDataBlock& buffer) {

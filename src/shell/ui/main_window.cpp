@@ -121,12 +121,27 @@ void MainWindow::load() {
     ChangShowByLanguage();
     LoadNewDoc(false);
     // The panel starts at its designed width, or wider when the first tree's
-    // longest node needs more at the current font; from then on only the
-    // splitter changes it.
-    const int width = std::max(Twips(2565), PanelWidthForTree(tree_, panel_));
+    // longest node needs more at the current font.
+    const int need = PanelWidthForTree(tree_, panel_);
+    const int width = std::max(Twips(2565), need);
     const QList<int> sizes = splitter_->sizes();
     const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
     splitter_->setSizes({width, std::max(0, total - width)});
+    fittedTreeWidth_ = need;
+}
+
+void MainWindow::fitPanelToTree() {
+    // Before the load has placed the panel, and while it is hidden, nothing
+    // is fitted (a hidden panel is fitted when it is shown again).
+    if (!fittedTreeWidth_ || !panel_->isVisibleTo(this)) return;
+    const int need = PanelWidthForTree(tree_, panel_);
+    // A tree that needs more room than the last one (other captions after a
+    // language switch, another band's nodes) widens the panel as at start;
+    // the same tree again keeps whatever width the user set.
+    const QList<int> sizes = splitter_->sizes();
+    if (need > *fittedTreeWidth_ && sizes.size() == 2 && sizes[0] < need)
+        splitter_->setSizes({need, std::max(0, sizes[0] + sizes[1] - need)});
+    fittedTreeWidth_ = need;
 }
 
 MainWindow::~MainWindow() = default;
@@ -323,6 +338,7 @@ void MainWindow::runMenuItem(MenuItem item) {
         case M::mnuTreeView:
             // Tree View inverts the panel and, separately, its check mark.
             panel_->setVisible(!panel_->isVisibleTo(this));
+            fitPanelToTree();
             break;
         case M::mnuViewToolbar:
             toolbar_->setVisible(action(M::mnuViewToolbar)->isChecked());
@@ -375,6 +391,7 @@ void MainWindow::LoadTree() {
         child->setData(0, kNodeKeyRole, QString::fromLatin1(n.key));
     }
     root->setExpanded(true);
+    fitPanelToTree();
 }
 
 void MainWindow::SetMainCaption() { setWindowTitle(qs(MainCaption(state_.doc, state_.gLanguage))); }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "shell/app_state.h"
@@ -107,6 +108,9 @@ private:
     void buildToolbar();
     void buildPanel();
     void buildStatusBar();
+    // Widens the navigation panel where the tree it shows needs more room
+    // than the tree it was last fitted to.
+    void fitPanelToTree();
     void ChangShowByLanguage();
     void restorePlacement();
     void runMenuItem(MenuItem item);
@@ -140,6 +144,9 @@ private:
     QMdiArea* mdi_ = nullptr;
     QLabel* panels_[5] = {};
     int treeLoads_ = 0;  // counts LoadTree runs, so that a new document builds the tree once
+    // The width the tree needed when the panel was last fitted to it; none
+    // before the window's load has placed the panel.
+    std::optional<int> fittedTreeWidth_;
 };
 
 }  // namespace tmk
