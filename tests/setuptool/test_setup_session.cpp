@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "setup_harness.h"
 #include "setuptool/setup_texts.h"
+#include "setuptool/text_rules.h"
 
 using namespace tmk;
 using namespace tmk::setuptool;
@@ -207,7 +208,7 @@ TEST(SetupSession, AWriteGivesBackEveryTextNobodyChangedByteForByte) {
         const CodePage page = CodePageOf(c.lang);
         if (c.box >= 0) {
             auto& shown = rig.window.view.text[static_cast<std::size_t>(c.box)];
-            shown = FromUtf8(ToUtf8(shown, page), page);
+            shown = BoxBytes(BoxText(shown, page), page);
         }
         const auto before = rig.radio.memory;
         rig.session.Command2_Click();
