@@ -9,16 +9,36 @@ namespace tmk {
 
 enum class CodePage { Windows1252, GB18030 };
 
-// Bytes in the code page to UTF-8. Bytes that do not decode become U+FFFD
-// (the five unassigned Windows-1252 bytes become U+0081 and so on, as on Windows).
-std::string ToUtf8(std::string_view bytes, CodePage page);
+// What a conversion to UTF-8 makes of a byte that begins no character of the
+// code page (the five unassigned Windows-1252 bytes are characters here: they
+// become U+0081 and so on, as on Windows, and come back as themselves).
+enum class Undecodable {
+    // U+FFFD (which converts back as the code page's form of U+FFFD, not as
+    // that byte).
+    Replace,
+    // A character of its own for that byte (its stand-in, below), which a
+    // conversion back with KeepByte turns into that byte again; so is every
+    // byte of a sequence whose character would not convert back to the same
+    // bytes. A text shown from a radio's bytes and taken back comes back as
+    // those bytes, and each stand-in counts as the one byte it stands for.
+    KeepByte,
+};
+
+// Bytes in the code page to UTF-8.
+std::string ToUtf8(std::string_view bytes, CodePage page, Undecodable undecodable = Undecodable::Replace);
 // UTF-8 to bytes in the code page (in Windows-1252 every byte ToUtf8 took
-// comes back as itself). A character the code page lacks becomes "?".
-std::string FromUtf8(std::string_view utf8, CodePage page);
+// comes back as itself). A character the code page lacks becomes "?"; with
+// KeepByte a byte's stand-in becomes its byte.
+std::string FromUtf8(std::string_view utf8, CodePage page, Undecodable undecodable = Undecodable::Replace);
+// The stand-ins of the bytes 0x80-0xFF: the private-use characters
+// U+100080-U+1000FF (U+100000 plus the byte), in a plane fonts leave empty,
+// so a box draws each as the mark of a missing character.
+bool IsByteStandIn(char32_t c);
 bool IsValidUtf8(std::string_view text);
 // The longest start of the bytes that is at most `max` bytes long and ends
-// where a character of the code page ends: a character is never cut in half.
-// A byte that begins no character counts as one of its own.
+// where a character ends, as a text that keeps every byte (KeepByte) holds
+// them: a character is never cut in half, and a byte that begins no
+// character counts as one of its own.
 std::string_view WholeChars(std::string_view bytes, std::size_t max, CodePage page);
 // The character's bytes in the code page; nothing when the code page has no
 // form for it.

@@ -5,6 +5,7 @@
 
 #include "data/fixed_text.h"
 #include "platform/small_file.h"
+#include "setuptool/text_rules.h"
 
 namespace tmk::setuptool {
 
@@ -56,12 +57,14 @@ int16_t SetupSettings::comPort() const { return ParseComPort(read("comPort")); }
 void SetupSettings::saveComPort(int16_t port) { write("comPort", std::to_string(port)); }
 
 void SetupSettings::loadProtect(ProtectData& p) {
-    const auto toBytes = [&](const std::string& v) { return IsValidUtf8(v) ? FromUtf8(v, page_) : v; };
+    // Kept as the protect dialog shows them (a byte the code page cannot
+    // show kept as its stand-in); a value that is not UTF-8 is bytes already.
+    const auto toBytes = [&](const std::string& v) { return IsValidUtf8(v) ? BoxBytes(v, page_) : v; };
     const std::string question = toBytes(read("Question"));
     const std::string stored = read("Answer");
     const bool plain = !sealer_.isSealed(stored);
     // A lost key leaves no answer.
-    const std::string answer = plain ? toBytes(stored) : FromUtf8(sealer_.unseal(stored).value_or(""), page_);
+    const std::string answer = plain ? toBytes(stored) : BoxBytes(sealer_.unseal(stored).value_or(""), page_);
     // Each takes the whole characters that fit its field.
     p.EnteredQuestion.assignWithNul(WholeChars(question, p.EnteredQuestion.size(), page_));
     p.ProtectQuestion = p.EnteredQuestion;
@@ -75,14 +78,14 @@ void SetupSettings::loadProtect(ProtectData& p) {
 }
 
 void SetupSettings::save(const std::string& question, const std::string& answer) {
-    write("Question", ToUtf8(question, page_));
+    write("Question", BoxText(question, page_));
     writeAnswer(answer);
 }
 
 void SetupSettings::writeAnswer(const std::string& answer) {
     // Never in clear: when it cannot be sealed (no key can be made), no
     // answer is kept, and the user is told that settings are not kept.
-    const auto sealed = sealer_.seal(ToUtf8(answer, page_));
+    const auto sealed = sealer_.seal(BoxText(answer, page_));
     write("Answer", sealed ? *sealed : std::string());
     notice.Note(sealed.has_value(), sealer_.keyPath());
 }

@@ -5,7 +5,7 @@
 namespace tmk::setuptool {
 
 bool InfoTextCharAllowed(char32_t c, CodePage page) {
-    if (IsControlChar(c)) return false;
+    if (IsControlChar(c) || IsByteStandIn(c)) return false;
     const auto bytes = CharInCodePage(c, page);
     return bytes && !bytes->empty() && bytes->find('\0') == std::string::npos &&
            bytes->find('\xFF') == std::string::npos;
@@ -15,6 +15,10 @@ bool QuestionCharAllowed(char32_t c, CodePage page) { return c != U'?' && InfoTe
 
 bool AnswerCharAllowed(char32_t c, CodePage page) { return c != U' ' && QuestionCharAllowed(c, page); }
 
-std::size_t TextBytes(std::string_view utf8, CodePage page) { return FromUtf8(utf8, page).size(); }
+std::string BoxText(std::string_view bytes, CodePage page) { return ToUtf8(bytes, page, Undecodable::KeepByte); }
+
+std::string BoxBytes(std::string_view utf8, CodePage page) { return FromUtf8(utf8, page, Undecodable::KeepByte); }
+
+std::size_t TextBytes(std::string_view utf8, CodePage page) { return BoxBytes(utf8, page).size(); }
 
 }  // namespace tmk::setuptool

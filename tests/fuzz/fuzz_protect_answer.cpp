@@ -57,13 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     settings.loadProtect(p);
     const std::string stored = ProfileFile(path).GetString("language", "Answer");
     FUZZ_CHECK(stored.empty() || SecretBox::IsSealed(stored));
-    // Read again (now sealed, if it was plain): the same answer, where the
-    // code page can carry its bytes at all.
+    // Read again (now sealed, if it was plain): the same answer, byte for
+    // byte (bytes the code page cannot decode included).
     const CodePage page = chinese ? CodePage::GB18030 : CodePage::Windows1252;
     ProtectData again;
     SetupSettings(path, path, sealer, page).loadProtect(again);
     const std::string answer = TrimNullStr(p.ProtectAnswer);
-    if (FromUtf8(ToUtf8(answer, page), page) == answer) FUZZ_CHECK(TrimNullStr(again.ProtectAnswer) == answer);
+    FUZZ_CHECK(TrimNullStr(again.ProtectAnswer) == answer);
 
     // The whole input as a stored value: only a value sealed with this key opens.
     const SecretBox box(fuzz::ScratchPath("key"));

@@ -7,7 +7,10 @@
 // change goes back as it was read; a text nobody changed goes back byte for
 // byte; the typed text goes in its field as a start of it, with the rest of
 // the field 0x00 (all of it when it fits); the identity block changes in its
-// band byte only, to the radio's own band.
+// band byte only, to the radio's own band. Each text the window and the
+// protect dialog show, in either code page, is its bytes: the box's text
+// counts as that many bytes and comes back as those bytes, and cut to its
+// own length it stays whole.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -17,6 +20,7 @@
 #include "setuptool/info_view.h"
 #include "setuptool/protect.h"
 #include "setuptool/radio_info.h"
+#include "setuptool/text_rules.h"
 #include "setuptool/written_texts.h"
 #include "support/scripted_prompter.h"
 
@@ -63,6 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ParseInfoImage(image, rec, protect);
     (void)IsModelOK(image);
     InfoView view = ShowByData(rec, protect);
+    const CodePage page = chinese ? CodePage::GB18030 : CodePage::Windows1252;
+    for (const auto& [box, field] : kWrittenBoxes) {
+        const auto& f = InfoFieldOf(field);
+        const std::string bytes = ReadImageText(image, f.addr, f.len);
+        const std::string shown = BoxText(bytes, page);
+        FUZZ_CHECK(IsValidUtf8(shown));
+        FUZZ_CHECK(BoxBytes(shown, page) == bytes);
+        FUZZ_CHECK(TextBytes(shown, page) == bytes.size());
+        FUZZ_CHECK(WholeChars(bytes, bytes.size(), page) == bytes);
+    }
+    for (const std::string& bytes : {TrimNullStr(protect.ProtectQuestion), TrimNullStr(protect.ProtectAnswer)}) {
+        FUZZ_CHECK(BoxBytes(BoxText(bytes, page), page) == bytes);
+        FUZZ_CHECK(TextBytes(BoxText(bytes, page), page) == bytes.size());
+    }
     WrittenTexts texts;
     BoxesShowImage(texts, image);
 

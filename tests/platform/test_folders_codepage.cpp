@@ -73,6 +73,61 @@ TEST(CodePage, EveryWindows1252ByteComesBackAsItself) {
     EXPECT_EQ(CharInCodePage(U'\u0081', CodePage::GB18030), std::optional<std::string>("\x81\x30\x81\x31"));
 }
 
+// Kept byte for byte: every byte, and every byte above 0x7F followed by any
+// byte, comes back as its bytes, each byte the code page cannot decode standing as
+// a character of its own; and a text cut to whole characters ends where one
+// of those characters ends.
+TEST(CodePage, KeepingBytesEveryTextComesBackAsItsBytes) {
+    const auto keep = [](std::string_view bytes, CodePage page) { return ToUtf8(bytes, page, Undecodable::KeepByte); };
+    const auto back = [](std::string_view utf8, CodePage page) { return FromUtf8(utf8, page, Undecodable::KeepByte); };
+    for (const CodePage page : {CodePage::GB18030, CodePage::Windows1252}) {
+        for (int a = 1; a <= 0xFF; ++a) {
+            for (int b = 0; b <= (a < 0x80 || page == CodePage::Windows1252 ? 0 : 0xFF); ++b) {
+                std::string bytes(1, static_cast<char>(a));
+                if (b) bytes.push_back(static_cast<char>(b));
+                const std::string text = keep(bytes, page);
+                ASSERT_TRUE(IsValidUtf8(text)) << std::hex << a << " " << b;
+                ASSERT_EQ(back(text, page), bytes) << std::hex << a << " " << b;
+                // Cut to one byte: where a shown character ends, and the first one ends there when it can.
+                const std::string whole(WholeChars(bytes, 1, page));
+                ASSERT_EQ(keep(whole, page) + keep(bytes.substr(whole.size()), page), text) << std::hex << a << " " << b;
+                if (whole.empty())
+                    ASSERT_NE(keep(bytes.substr(0, 1), page) + keep(bytes.substr(1), page), text) << std::hex << a;
+            }
+        }
+    }
+    // The stand-in of a byte: U+100000 plus the byte, in UTF-8.
+    const auto standIn = [](unsigned char b) {
+        return std::string{'\xF4', '\x80', static_cast<char>(0x80 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
+    };
+    const std::string ownForm = *CharInCodePage(0x100080, CodePage::GB18030);  // four bytes
+    ASSERT_EQ(ownForm.size(), 4u);
+    const auto u = [&](std::size_t i) { return static_cast<unsigned char>(ownForm[i]); };
+    struct Case {
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"A\xB0", "A" + standIn(0xB0)},                          // a lone lead byte
+        {"\x80\xFE", standIn(0x80) + standIn(0xFE)},              // bytes that begin no character
+        {"\xB0" "A\xB0", ToUtf8("\xB0" "A", CodePage::GB18030) + standIn(0xB0)},  // a lead byte takes what follows
+        // a character whose bytes would not come back as themselves (it is written FE 51)
+        {"\x95\x32\x90\x31", standIn(0x95) + "2" + standIn(0x90) + "1"},
+        // the code page's own form of a stand-in is bytes as well
+        {ownForm, standIn(u(0)) + ownForm.substr(1, 1) + standIn(u(2)) + ownForm.substr(3, 1)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keep(c.bytes, CodePage::GB18030), c.shown);
+        EXPECT_EQ(back(c.shown, CodePage::GB18030), c.bytes);
+    }
+    EXPECT_TRUE(IsByteStandIn(0x100080) && IsByteStandIn(0x1000FF));
+    EXPECT_FALSE(IsByteStandIn(0x10007F) || IsByteStandIn(0x100100) || IsByteStandIn(0xEF80));
+    // Replacing, the converter is as it was: a stand-in is a character like any other.
+    EXPECT_EQ(ToUtf8("A\xB0", CodePage::GB18030), "A\xEF\xBF\xBD");
+    EXPECT_EQ(FromUtf8(standIn(0x80), CodePage::GB18030), ownForm);
+    EXPECT_EQ(back("\xEF\xBF\xBD", CodePage::GB18030), "\x84\x31\xA4\x37");
+}
+
 // A text cut to a field's bytes keeps whole characters only.
 TEST(CodePage, WholeCharsNeverCutsACharacterInHalf) {
     const std::string gb = FromUtf8("A经销商", CodePage::GB18030);  // 1 + 3 x 2 bytes
@@ -92,6 +147,8 @@ TEST(CodePage, WholeCharsNeverCutsACharacterInHalf) {
         {"AB\xB0", 3, CodePage::GB18030, "AB\xB0"},    // a lone lead byte at the end stands alone
         {"A\x80\xFF" "B", 3, CodePage::GB18030, "A\x80\xFF"},  // bytes that begin no character
         {"caf\xE9\x81\x9D", 5, CodePage::Windows1252, "caf\xE9\x81"},
+        // a character whose bytes would not come back as themselves counts byte by byte
+        {"\x95\x32\x90\x31", 2, CodePage::GB18030, "\x95\x32"},
     };
     for (const auto& c : cases) EXPECT_EQ(WholeChars(c.bytes, c.max, c.page), c.kept) << c.max;
 }

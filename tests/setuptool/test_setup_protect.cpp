@@ -196,6 +196,7 @@ TEST(SetupTextRules, OnlyWhatTheRadiosTextsCanHoldIsTaken) {
         {0x1B, false, false},      {0x7F, false, false},   {0x85, false, false},  {U'\u20AC', true, true},
         {U'\u00E9', true, true},   {U'\u00FF', false, true},  // 0xFF ends a text in Windows-1252
         {U'\u4E2D', false, true},  {0x1F600, false, true},
+        {0x1000B0, false, false},  // what stands for a byte the code page cannot decode: never typed
     };
     for (const auto& k : cases) {
         EXPECT_EQ(InfoTextCharAllowed(k.c, CodePage::Windows1252), k.english) << std::hex << uint32_t(k.c);

@@ -8,6 +8,7 @@
 #include "platform/code_page.h"
 #include "setup_harness.h"
 #include "setuptool/setup_texts.h"
+#include "setuptool/text_rules.h"
 
 using namespace tmk;
 using namespace tmk::setuptool;
@@ -207,7 +208,7 @@ TEST(SetupSession, AWriteGivesBackEveryTextNobodyChangedByteForByte) {
         const CodePage page = CodePageOf(c.lang);
         if (c.box >= 0) {
             auto& shown = rig.window.view.text[static_cast<std::size_t>(c.box)];
-            shown = FromUtf8(ToUtf8(shown, page), page);
+            shown = BoxBytes(BoxText(shown, page), page);
         }
         const auto before = rig.radio.memory;
         rig.session.Command2_Click();
@@ -272,6 +273,30 @@ TEST(SetupSession, AnEditUndoneGivesBackTheBytesAndTodaysDateIsTheUsers) {
     EXPECT_EQ(text(0x1A80, 10), sellDate);
     EXPECT_EQ(text(0x1A90, 3), std::string("Li\0", 3));
     EXPECT_EQ(text(0x1A70, 11), std::string("2026-12-17\0", 11));
+}
+
+// A new password that the protect step refuses (the radio's question is not
+// answered) leaves the radio its own password: the bytes it was read as, not
+// the text they show (erased bytes, bytes after its end).
+TEST(SetupSession, APasswordChangeTheProtectStepRefusesGivesTheRadioBackItsBytes) {
+    for (const std::string& password : {std::string("12\xFF\xFF"), std::string("7\0" "56", 4)}) {
+        SCOPED_TRACE(password);
+        SetupRig rig;
+        rig.st.texts = {};
+        std::copy(password.begin(), password.end(), rig.radio.memory.begin() + 0x1A4C);
+        rig.radio.putText(0x1B00, 16, "pet");
+        rig.radio.putText(0x1B10, 8, "rex");
+        const auto before = rig.radio.memory;
+        rig.session.Command1_Click();
+        ASSERT_TRUE(rig.run());
+        rig.window.type(12, "9999");
+        rig.session.Command2_Click();  // the protect dialog is cancelled
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Read Complete!", "Protect PassWord Answer Error!",
+                                                                  "Write Complete!"}));
+        EXPECT_EQ(rig.dialog.shown.size(), 1u);
+        for (int a = 0x1A10; a <= 0x1B1F; ++a) ASSERT_EQ(rig.radio.memory[a], before[a]) << std::hex << a;
+    }
 }
 
 TEST(SetupSession, AMissingReplyIsRecoveredByTheLinkWordAndTheSameRequestAgain) {

@@ -215,6 +215,27 @@ TEST(SetupSettings, LongChineseQuestionAndAnswerKeepWholeCharacters) {
     EXPECT_EQ(test::TempFolder::read(dir / "mysetup.ini").find("旺"), std::string::npos);
 }
 
+// A question and answer holding bytes the code page cannot decode (the
+// radio's own question, a plain answer of an old file) are kept as those
+// bytes: saved, sealed and read back, they are the same bytes.
+TEST(SetupSettings, BytesTheCodePageCannotDecodeAreKeptAsThemselves) {
+    test::TempFolder dir;
+    dir.write("mysetup.ini", "[language]\r\nQuestion=pet\xB0\r\nAnswer=ab\x80\xD2" "cdef\r\n");
+    SecretBoxSealer sealer(dir / "answer.key");
+    SetupSettings settings(dir / "mysetup.ini", dir / "mysetup.ini", sealer, CodePage::GB18030);
+    for (int run = 0; run < 2; ++run) {  // as written, then as sealed
+        ProtectData p;
+        settings.loadProtect(p);
+        EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "pet\xB0") << run;
+        EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "ab\x80\xD2" "cdef") << run;
+    }
+    settings.save("\x80" "pet\xB0", "\x80" "1\xB0");
+    ProtectData p;
+    settings.loadProtect(p);
+    EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "\x80" "pet\xB0");
+    EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "\x80" "1\xB0");
+}
+
 // An answer in clear that cannot be sealed (something else stands where the
 // key would be made) is taken for this run, removed from the file, and the
 // user is told that settings are not kept; so is a save then.

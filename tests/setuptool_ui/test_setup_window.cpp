@@ -564,5 +564,78 @@ TEST(SetupWindow, AnEditUndoneInTheBoxGivesTheRadioBackItsBytes) {
                   (std::vector<std::string>{"Read Complete!", "Write Complete!", "Write Complete!"}));
     }
 }
+
+// A byte the code page cannot decode shows as a character of its own that
+// counts as that one byte and goes back to the radio as that byte once its
+// box is edited; the user can still delete it. (Windows-1252 decodes every
+// byte: its five unassigned ones alike.)
+TEST(SetupWindow, AByteTheCodePageCannotDecodeCountsAndGoesBackAsItself) {
+    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
+    const auto typing = [](const char* keys) { return [keys](QLineEdit* b) { QTest::keyClicks(b, keys); }; };
+    struct Case {
+        const char* name;
+        bool chinese;
+        const char* box;
+        int addr;
+        std::string bytes;                   // the field as the radio holds it
+        std::function<void(QLineEdit*)> edit;  // from the end of the box's text
+        std::string written;                 // the field as the write leaves it
+    };
+    const Case cases[] = {
+        {"seller ending in a lone lead byte: the first character replaced", true, "Text1_11", 0x1A90,
+         gb("A旺财旺财旺财旺") + "\xB0",
+         [](QLineEdit* b) {
+             b->home(false);
+             QTest::keyClick(b, Qt::Key_Delete);
+             QTest::keyClicks(b, "Y");
+         },
+         gb("Y旺财旺财旺财旺") + "\xB0"},
+        {"stock date holding 0x80 and a lone lead byte: 11 bytes free", true, "Text1_9", 0x1A70,
+         "S1\x80X\xD2", typing("0123456789ABCD"), "S1\x80X\xD2" "0123456789A"},
+        {"dealer code: the undecodable byte deleted", true, "Text1_8", 0x1A60, "AB\x80",
+         [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Backspace); }, std::string("AB") + std::string(14, '\0')},
+        {"dealer code of unassigned Windows-1252 bytes", false, "Text1_8", 0x1A60,
+         "AB\x81\x9D" "CDEFGHIJKLMN",
+         [](QLineEdit* b) {
+             b->home(false);
+             QTest::keyClick(b, Qt::Key_Delete);
+             QTest::keyClicks(b, "ZX");
+         },
+         "ZB\x81\x9D" "CDEFGHIJKLMN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowRig rig(c.chinese, {"COM3"});
+        PutOddTexts(rig);
+        rig.radio.putText(c.addr, 16, "");
+        std::copy(c.bytes.begin(), c.bytes.end(), rig.radio.memory.begin() + c.addr);
+        const std::vector<uint8_t> before(rig.radio.memory.begin(), rig.radio.memory.end());
+        rig.find<QPushButton>("Command1")->click();
+        rig.run();
+        auto* box = rig.find<QLineEdit>(c.box);
+        box->setFocus();
+        box->end(false);
+        c.edit(box);
+        rig.find<QPushButton>("Command2")->click();
+        rig.run();
+        EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Read Complete!", "Write Complete!"}));
+        const std::string field(reinterpret_cast<const char*>(&rig.radio.memory[c.addr]), 16);
+        EXPECT_EQ(field, c.written + std::string(16 - c.written.size(), '\0'));
+        for (int a : ChangedAddresses(before, {rig.radio.memory.begin(), rig.radio.memory.end()}))
+            EXPECT_TRUE(a >= c.addr && a < c.addr + 16) << std::hex << a;
+    }
+}
+
+// The protect dialog alike: the radio's question shown in it comes back as
+// its bytes and leaves the room its bytes leave.
+TEST(ProtectDialogWindow, BytesTheCodePageCannotDecodeComeBackAsThemselves) {
+    ProtectPassWordDialog d({"pet\xB0", "ab\x80"}, Language::Chinese, CodePage::GB18030);
+    EXPECT_EQ(d.entered().question, "pet\xB0");
+    EXPECT_EQ(d.entered().answer, "ab\x80");
+    auto* question = d.findChild<QLineEdit*>("Text1_0");
+    question->end(false);
+    QTest::keyClicks(question, "0123456789abcdef");
+    EXPECT_EQ(d.entered().question, "pet\xB0" "0123456789ab");
+}
 }  // namespace
 }  // namespace tmk

@@ -72,8 +72,8 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The texts it starts with stay as they are (the radio's question may hold a "?").
-    TypedTextFilter::Show(question_, Q(ToUtf8(initial.question, page)));
-    TypedTextFilter::Show(answer_, Q(ToUtf8(initial.answer, page)));
+    TypedTextFilter::Show(question_, Q(BoxText(initial.question, page)));
+    TypedTextFilter::Show(answer_, Q(BoxText(initial.answer, page)));
     setTabOrder(question_, answer_);
     setTabOrder(answer_, ok);
     setTabOrder(ok, cancel);
@@ -82,7 +82,7 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
 }
 
 ProtectEntry ProtectPassWordDialog::entered() const {
-    return {FromUtf8(question_->text().toStdString(), page_), FromUtf8(answer_->text().toStdString(), page_)};
+    return {BoxBytes(question_->text().toStdString(), page_), BoxBytes(answer_->text().toStdString(), page_)};
 }
 
 std::optional<ProtectEntry> QtProtectDialog::show(bool /*newMode*/, const ProtectEntry& initial) {

@@ -235,8 +235,8 @@ void SetupMainWindow::SetLanguageAndLayout() {
     label3_->adjustSize();
 }
 
-QString SetupMainWindow::toScreen(const std::string& bytes) const { return Q(ToUtf8(bytes, page_)); }
-std::string SetupMainWindow::fromScreen(const QString& text) const { return FromUtf8(text.toStdString(), page_); }
+QString SetupMainWindow::toScreen(const std::string& bytes) const { return Q(BoxText(bytes, page_)); }
+std::string SetupMainWindow::fromScreen(const QString& text) const { return BoxBytes(text.toStdString(), page_); }
 
 void SetupMainWindow::showByData() {
     bool showProtect = false;
