@@ -132,6 +132,9 @@ void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::functio
 }
 
 void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth) {
+    // The grid takes no Tab: its editor, a child of the grid, would hand Tab
+    // to the grid, which would move down the rows and never let it go.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->setDefaultSectionSize(Twips(rowHeight));
     grid->verticalHeader()->setMinimumSectionSize(0);
     for (int row = 0; row < grid->rowCount(); ++row) {

@@ -35,7 +35,9 @@ namespace tmk {
 // takes Enter in place of the box.
 void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::function<void()> onEnter = {});
 // A grid of numbered rows: column 0 holds the fixed numbers 1, 2, ... on
-// the button colour, column 1 the values; both centred. Sizes in twips.
+// the button colour, column 1 the values; both centred. Sizes in twips. Tab
+// moves the focus to the next control, never to the next row, also from the
+// grid's floating editor.
 void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth);
 // The box selects its whole text whenever it gets the focus: by Tab, and by
 // a click too (the click does not put the caret in place of the selection).
