@@ -410,8 +410,10 @@ TEST(ChannelGridEdit, LeavingACellCommitsWhatItShows) {
         EXPECT_EQ(g.w->cellText(2, 10), "12.5K(Narrow)");
     }
     for (const bool offsetMode : {false, true}) {
-        // A frequency off the 250 Hz raster moves onto it, by a click
-        // elsewhere, by Enter or by the program's commit before a write.
+        // A frequency off the 250 Hz raster moves onto it when the user
+        // leaves the cell, by a click elsewhere or by Enter. The program's
+        // commit before a save or a write leaves a cell the user did not
+        // touch as it is, and commits what the user typed.
         GridEdit g(k400, offsetMode);
         ChannelContext ctx{g.doc, g.prompter, Language::English, nullptr};
         AddCh(ctx, 2, "441.00000");
@@ -424,11 +426,18 @@ TEST(ChannelGridEdit, LeavingACellCommitsWhatItShows) {
         EXPECT_EQ(g.channel(1)->RxFre.view(), "440.00025") << offsetMode;
         EXPECT_EQ(g.w->cellText(2, 1), "440.00025");
         g.click(3, 1);
-        g.w->commitPendingEdit();
-        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00025") << offsetMode;
-        g.click(3, 1);
+        EXPECT_FALSE(g.w->holdsUserEdit());
+        g.w->commitUserEdit();
+        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00030") << offsetMode;
+        EXPECT_EQ(g.w->openEditor(), g.w->Text1);  // still open on the cell
         g.enter();
         EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00025");
+        g.click(3, 1);
+        g.type("442");
+        EXPECT_TRUE(g.w->holdsUserEdit());
+        g.w->commitUserEdit();
+        EXPECT_EQ(g.channel(2)->RxFre.view(), "442.00000");
+        EXPECT_FALSE(g.w->holdsUserEdit());
         EXPECT_TRUE(g.prompter.log.empty());
     }
     {

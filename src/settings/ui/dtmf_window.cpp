@@ -302,6 +302,12 @@ void DtmfWindow::commitPendingEdit() {
     endAutodialEdit();
 }
 
+bool DtmfWindow::holdsUserEdit() const {
+    // Every change is stored as it is made; what waits for the edit to end
+    // is the re-check of the references to a memory the user changed.
+    return autodialChanged_;
+}
+
 void DtmfWindow::closeEvent(QCloseEvent* event) {
     commitPendingEdit();
     QWidget::closeEvent(event);
