@@ -23,11 +23,8 @@ void DocumentCommands::Open() {
 }
 
 bool DocumentCommands::OfferSave() {
-    // A change the user made in an open editor counts. An editor the window
-    // placed and the user left alone is not concluded here, whatever the
-    // other editors hold: its commit would store what it shows anew (a
-    // frequency moved onto the raster), which is no change of the user's to
-    // offer for saving.
+    // A change the user made in an open editor counts; an editor the user
+    // left alone changes nothing.
     host_.commitUserEdits();
     if (!host_.IsDataChanged()) return true;
     const PromptAnswer a =
@@ -75,7 +72,7 @@ bool DocumentCommands::SaveAs() {
 }
 
 bool DocumentCommands::SaveDocument() {
-    host_.commitPendingEdits();
+    host_.commitUserEdits();
     return host_.SaveDataFile();
 }
 

@@ -13,10 +13,10 @@ namespace tmk {
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
-    // Every open editor window stores the value being edited into the record.
-    virtual void commitPendingEdits() = 0;
-    // Every open editor window holding a value the user changed and that was
-    // not yet stored stores it; the others are left as they are.
+    // Every open editor window stores the edit the user made in it and not
+    // yet stored, and nothing else: one the user never touched changes
+    // nothing. Before a save, a write, the batch editor and the question
+    // whether to save.
     virtual void commitUserEdits() = 0;
     virtual void CloseCurAllWindows() = 0;
     // Builds a new document and shows it (the main window's LoadNewDoc).
@@ -54,11 +54,10 @@ public:
     // Before the working data is replaced (Open, a read from the radio) or
     // the program closes: an edit the user made in an open editor is
     // committed, and data the user modified gets the question "File has been
-    // modify,save it now?" (an editor the user left alone changes nothing
-    // here, though it shows a value its commit would store anew). Yes saves
-    // (Save As for an untitled document). True when the command may go on:
-    // the data was not modified, was saved, or the user answered No; false
-    // after Cancel or a save that was cancelled or failed.
+    // modify,save it now?". Yes saves (Save As for an untitled document).
+    // True when the command may go on: the data was not modified, was saved,
+    // or the user answered No; false after Cancel or a save that was
+    // cancelled or failed.
     bool OfferSave();
     // Before the program closes: the question above.
     bool CanClose() { return OfferSave(); }

@@ -6,15 +6,26 @@ namespace tmk {
 class EditorWindow {
 public:
     virtual ~EditorWindow() = default;
-    // Stores the value being edited (a cell or a field) into the working
-    // record. Called before a write to the radio, a save, an open and a close.
+
+    // Whether the window holds an edit the user made that is not yet stored
+    // in the working record: text typed into a box that stores when it is
+    // left. A box still showing what the window put in it holds none, though
+    // leaving it may store that value anew (a frequency moved onto the
+    // raster). Every window answers for itself.
+    virtual bool holdsUserEdit() const = 0;
+
+    // Concludes the value being edited as the window's validation does when
+    // it closes: a box holding the user's edit stores it; without one, the
+    // control that has the focus stores what it shows, changed or not. While
+    // holdsUserEdit() is true it stores that edit and nothing else.
     virtual void commitPendingEdit() = 0;
-    // Whether the value being edited is one the user changed and that was
-    // not yet stored. An editor still showing what the window put in it
-    // holds none, though its commit may store that value anew (a frequency
-    // moved onto the raster): the question whether to save counts only what
-    // the user changed.
-    virtual bool holdsUserEdit() const { return true; }
+
+    // Before a save, a write to the radio, the batch editor and the question
+    // whether to save: the edit the user made in the window is stored, and
+    // nothing else. An editor the user never touched changes nothing.
+    void commitUserEdit() {
+        if (holdsUserEdit()) commitPendingEdit();
+    }
 };
 
 }  // namespace tmk

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -117,6 +118,11 @@ void EnterMovesFocus(QWidget* window) {
     auto* filter = new EnterFilter(window);
     for (QComboBox* c : window->findChildren<QComboBox*>()) c->installEventFilter(filter);
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) e->installEventFilter(filter);
+}
+
+bool FocusMovedWithin(const QWidget* window) {
+    const QWidget* next = QApplication::focusWidget();
+    return next && window->isAncestorOf(next);
 }
 
 void SetTextNoMenu(QWidget* textBox) { textBox->setContextMenuPolicy(Qt::NoContextMenu); }

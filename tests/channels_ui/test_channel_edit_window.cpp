@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -295,12 +296,14 @@ TEST(ChannelEditWindow, Band245ShowsAWideChannelAsNarrowWithoutChangingIt) {
 }
 
 // A list commits what it shows again when the focus leaves it for another
-// control of the window, when the window closes and when the program asks
-// the editors to commit: a value the list does not offer is then stored as
-// the item shown.
+// control of the window and when the window closes (its validation): a
+// value the list does not offer is then stored as the item shown. Another
+// window taking the focus, and the program's commit before a save or a
+// write, leave a list the user did not touch as it is.
 TEST(ChannelEditWindow, AListCommitsWhatItShowsWhenTheFocusLeavesIt) {
-    enum class Leave { OtherControl, Close, CommitPending };
-    for (Leave how : {Leave::OtherControl, Leave::Close, Leave::CommitPending}) {
+    enum class Leave { OtherControl, Close, CommitPending, OtherWindow, ProgramCommit };
+    for (Leave how : {Leave::OtherControl, Leave::Close, Leave::CommitPending, Leave::OtherWindow,
+                      Leave::ProgramCommit}) {
         SCOPED_TRACE(static_cast<int>(how));
         Editor e(k245);
         e.channel(1)->Spacing = 1;
@@ -327,6 +330,20 @@ TEST(ChannelEditWindow, AListCommitsWhatItShowsWhenTheFocusLeavesIt) {
             e.w->commitPendingEdit();
             EXPECT_EQ(e.channel(1)->Spacing, 0);
             EXPECT_EQ(e.channel(1)->BusyLock, 2);  // only the list with the focus
+            break;
+        case Leave::OtherWindow: {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            EXPECT_EQ(e.channel(1)->Spacing, 1);
+            break;
+        }
+        case Leave::ProgramCommit:
+            EXPECT_FALSE(e.w->holdsUserEdit());
+            e.w->commitUserEdit();
+            EXPECT_EQ(e.channel(1)->Spacing, 1);
+            EXPECT_EQ(e.channel(1)->BusyLock, 2);
             break;
         }
     }
@@ -458,6 +475,56 @@ TEST(ChannelEditWindow, EmptyingTheVfoRxChangesNothing) {
     e.w->commitPendingEdit();
     EXPECT_EQ(e.channel(0)->RxFre.view(), "440.00000");
     EXPECT_EQ(e.w->Text1->text(), "440.00000");
+}
+
+// A box the user did not touch keeps the record as it is when a menu opens
+// over it, when another window takes the focus and when the program commits
+// before a save or a write, even where leaving it would move its frequency
+// onto the raster. What the user typed is committed by all but the menu.
+TEST(ChannelEditWindow, AnUntouchedBoxIsNoEditOfTheUsers) {
+    Editor e(k400);
+    e.channel(1)->RxFre = "440.00030";
+    e.open(2);
+    const RadioDataRec opened = e.doc.gRadioData;
+    // Another window (a message) takes the focus, and gives it back.
+    auto elsewhere = [&e] {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QApplication::setActiveWindow(&other);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.close();
+        e.w->activateWindow();
+        QApplication::setActiveWindow(e.w.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e.w.get()));
+    };
+    e.w->Text1->setFocus();
+    {
+        QMenu menu;
+        menu.addAction("File");
+        menu.popup(e.w->mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        menu.close();
+    }
+    elsewhere();
+    EXPECT_EQ(e.doc.gRadioData, opened);
+    ASSERT_TRUE(e.w->Text1->hasFocus());
+    EXPECT_FALSE(e.w->holdsUserEdit());
+    e.w->commitUserEdit();
+    EXPECT_EQ(e.doc.gRadioData, opened);
+
+    e.w->Text1->selectAll();
+    QTest::keyClicks(e.w->Text1, "445");
+    EXPECT_TRUE(e.w->holdsUserEdit());
+    elsewhere();
+    EXPECT_EQ(e.channel(1)->RxFre.view(), "445.00000");
+    EXPECT_FALSE(e.w->holdsUserEdit());
+
+    e.w->Text4->setFocus();
+    QTest::keyClicks(e.w->Text4, "ab");
+    e.w->commitUserEdit();
+    EXPECT_EQ(e.channel(1)->CHName.view(), "AB    ");
+    EXPECT_TRUE(e.prompter.log.empty());
 }
 
 // A box commits what it shows when the focus leaves it, changed or not: a

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -94,6 +96,47 @@ TEST(ChannelGridEdit, ARowWithoutChannelOpensItsRxCellAndTypingAddsTheChannel) {
     EXPECT_EQ(g.cell(), std::make_pair(5, 3));
     EXPECT_EQ(g.w->openEditor(), g.w->Text1);
     EXPECT_TRUE(g.prompter.log.empty());
+}
+
+// A list placed over a cell shows its whole item beside its drop arrow,
+// every item of every list column, in English and in Chinese, in the TX and
+// the offset mode and in the bands whose lists differ; a list wider than its
+// cell lies over the cell beside it, inside the grid.
+TEST(ChannelGridEdit, PlacedListsShowTheirWholeItems) {
+    for (const Language lang : {Language::English, Language::Chinese})
+        for (const Band& band : {k400, k476})
+            for (const bool offsetMode : {false, true}) {
+                SCOPED_TRACE(std::string(band.text) + (offsetMode ? " offset" : " TX") +
+                             (lang == Language::Chinese ? " zh" : " en"));
+                Document doc;
+                test::MakeChannelDocument(doc, band);
+                test::ScriptedPrompter prompter;
+                ChannelGridWindow w(doc, lang, offsetMode, prompter, {});
+                w.show();
+                QApplication::setActiveWindow(&w);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                const int row = band.text == k476.text ? 3 : 2;  // channel 1, or 2 (1 has no tone editor there)
+                int placed = 0;
+                for (int column = 2; column <= kGridLastEditColumn; ++column) {
+                    if (w.grid()->isColumnHidden(column) || column == kEditOffset || column == kEditOptSignal) continue;
+                    w.grid()->setCurrentCell(row - 1, column);
+                    auto* list = qobject_cast<QComboBox*>(w.openEditor());
+                    ASSERT_NE(list, nullptr) << column;
+                    ++placed;
+                    QStyleOptionComboBox option;
+                    option.initFrom(list);
+                    option.frame = list->hasFrame();
+                    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                      QStyle::SC_ComboBoxEditField, list);
+                    EXPECT_GE(list->x(), 0) << column;
+                    EXPECT_LE(list->geometry().right(), w.grid()->viewport()->width()) << column;
+                    const QFontMetrics fm(list->font());
+                    for (int i = 0; i < list->count(); ++i)
+                        EXPECT_LE(fm.horizontalAdvance(list->itemText(i)), field.width())
+                            << column << " \"" << list->itemText(i).toStdString() << "\"";
+                }
+                EXPECT_GE(placed, offsetMode ? 6 : 5);
+            }
 }
 
 TEST(ChannelGridEdit, EnterVisitsTheEditableColumnsInOrder) {
@@ -367,8 +410,10 @@ TEST(ChannelGridEdit, LeavingACellCommitsWhatItShows) {
         EXPECT_EQ(g.w->cellText(2, 10), "12.5K(Narrow)");
     }
     for (const bool offsetMode : {false, true}) {
-        // A frequency off the 250 Hz raster moves onto it, by a click
-        // elsewhere, by Enter or by the program's commit before a write.
+        // A frequency off the 250 Hz raster moves onto it when the user
+        // leaves the cell, by a click elsewhere or by Enter. The program's
+        // commit before a save or a write leaves a cell the user did not
+        // touch as it is, and commits what the user typed.
         GridEdit g(k400, offsetMode);
         ChannelContext ctx{g.doc, g.prompter, Language::English, nullptr};
         AddCh(ctx, 2, "441.00000");
@@ -381,11 +426,18 @@ TEST(ChannelGridEdit, LeavingACellCommitsWhatItShows) {
         EXPECT_EQ(g.channel(1)->RxFre.view(), "440.00025") << offsetMode;
         EXPECT_EQ(g.w->cellText(2, 1), "440.00025");
         g.click(3, 1);
-        g.w->commitPendingEdit();
-        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00025") << offsetMode;
-        g.click(3, 1);
+        EXPECT_FALSE(g.w->holdsUserEdit());
+        g.w->commitUserEdit();
+        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00030") << offsetMode;
+        EXPECT_EQ(g.w->openEditor(), g.w->Text1);  // still open on the cell
         g.enter();
         EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00025");
+        g.click(3, 1);
+        g.type("442");
+        EXPECT_TRUE(g.w->holdsUserEdit());
+        g.w->commitUserEdit();
+        EXPECT_EQ(g.channel(2)->RxFre.view(), "442.00000");
+        EXPECT_FALSE(g.w->holdsUserEdit());
         EXPECT_TRUE(g.prompter.log.empty());
     }
     {

@@ -57,7 +57,7 @@ TEST_F(EditorRegistration, AnEditInTheFmGridIsCommittedBeforeAWrite) {
     radio->MSFlexGrid1->setCurrentCell(6, 1);
     ASSERT_TRUE(radio->Text1->hasFocus());
     radio->Text1->setText("101.3");
-    window->commitPendingEdits();
+    window->commitUserEdits();
     EXPECT_EQ(state.doc.gRadioData.FM.FMCH[6].raw(), "101.30");
 }
 
@@ -80,7 +80,7 @@ TEST_F(EditorRegistration, AnEmptiedAutodialMemoryRefreshesTheOpenFunctionSetup)
     dtmf->MSFlexGrid1->setCurrentCell(2, 1);
     ASSERT_EQ(dtmf->EditRow(), 3);
     dtmf->Text3->clear();
-    window->commitPendingEdits();
+    window->commitUserEdits();
     EXPECT_EQ(state.doc.gRadioData.OptFeat.AutodialMem, 1);
     EXPECT_EQ(opt->Combo1[19]->count(), 1);
     EXPECT_EQ(opt->Combo1[19]->currentText(), "1");

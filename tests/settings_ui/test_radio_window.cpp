@@ -85,6 +85,31 @@ TEST_F(RadioFixture, EnterOnTheLastRowCommitsAndGoesToTheFirst) {
     EXPECT_EQ(Items(w->Combo1[1]), (QStringList{"20"}));
 }
 
+// Tab in the cell editor moves the focus on to the next control, the mode
+// list, as from any other box, and Shift+Tab back out of the editor: the
+// cell is stored and the grid's cursor stays on it, never moving down or up
+// the rows.
+TEST_F(RadioFixture, TabInTheCellEditorLeavesIt) {
+    open();
+    const struct {
+        Qt::Key key;
+        int channel;
+        const char* typed;
+        const char* stored;
+    } cases[] = {{Qt::Key_Tab, 3, "90", "90.00 "}, {Qt::Key_Backtab, 7, "101", "101.00"}};
+    for (const auto& c : cases) {
+        edit(c.channel, c.typed);
+        QTest::keyClick(w->Text1, c.key);
+        EXPECT_FALSE(w->Text1->hasFocus()) << c.key;
+        if (c.key == Qt::Key_Tab) {
+            EXPECT_TRUE(w->Combo1[0]->hasFocus());
+        }
+        EXPECT_EQ(w->MSFlexGrid1->currentRow(), c.channel - 1) << c.key;
+        EXPECT_EQ(w->EditRow(), c.channel) << c.key;
+        EXPECT_EQ(stored(c.channel), c.stored) << c.key;
+    }
+}
+
 TEST_F(RadioFixture, KeyFilterPassesDigitsAndPointOnly) {
     open();
     edit(1, "8a8,.5x");

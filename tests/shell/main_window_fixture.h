@@ -69,11 +69,13 @@ public:
     void SaveSetting(const AppState&) override { ++settingSaves; }
 };
 
-// An editor window that counts its commits; closing it commits too.
+// An editor window holding an edit of the user's, that counts its commits;
+// closing it commits too.
 class CountingEditor : public QWidget, public EditorWindow {
 public:
     explicit CountingEditor(int* commits, int* closes) : commits_(commits), closes_(closes) {}
     void commitPendingEdit() override { ++*commits_; }
+    bool holdsUserEdit() const override { return true; }
 
 protected:
     void closeEvent(QCloseEvent* e) override {

@@ -341,6 +341,7 @@ TEST_F(DocumentCommandsTest, ClosingCountsAnEditorsPendingEdit) {
     public:
         explicit PendingEdit(RecordingDocumentStore& d) : d_(d) {}
         void commitPendingEdit() override { d_.changed = true; }
+        bool holdsUserEdit() const override { return true; }
 
     private:
         RecordingDocumentStore& d_;

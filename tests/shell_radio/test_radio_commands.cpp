@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QStatusBar>
@@ -22,6 +23,12 @@
 
 #include "channels/ui/channel_edit_window.h"
 #include "channels/ui/channel_grid_window.h"
+#include "settings/ui/dtmf_window.h"
+#include "settings/ui/emb_msg_window.h"
+#include "settings/ui/key_assign_window.h"
+#include "settings/ui/opt_features_window.h"
+#include "settings/ui/radio_window.h"
+#include "settings_editors.h"
 #include "comm/image_build.h"
 #include "comm/image_map.h"
 #include "data/dat_layout.h"
@@ -104,8 +111,8 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
 }
 
 // The radio's memory: two channels of the band "400 - 480 MHz" and a serial
-// number in its information area.
-std::string RadioMemoryFile(const test::TempFolder& dir) {
+// number in its information area; the VFO at the frequency given.
+std::string RadioMemoryFile(const test::TempFolder& dir, const char* vfo = "440.00000") {
     RadioDataRec data;
     auto channel = [](int no, const char* rx) {
         CHInfoRec ch;
@@ -117,7 +124,7 @@ std::string RadioMemoryFile(const test::TempFolder& dir) {
         ch.TxPower = 1;
         return ch;
     };
-    data.VFO = channel(0, "440.00000");
+    data.VFO = channel(0, vfo);
     data.CH[0] = channel(1, "440.12500");
     data.CH[1] = channel(7, "445.50000");
     data.CHCount = 2;
@@ -135,21 +142,27 @@ std::string RadioMemoryFile(const test::TempFolder& dir) {
     return dir.write("radio.bin", std::string(image.begin(), image.end()));
 }
 
-// An editor window holding an edit that only its commit stores.
+// An editor window holding an edit of the user's that only its commit stores.
 class PendingEditEditor : public QWidget, public EditorWindow {
 public:
     explicit PendingEditEditor(Document& doc) : doc_(doc) {}
     void commitPendingEdit() override { doc_.gRadioData.EmbMsg.Line1.assignWithNul("COMMITTED"); }
+    bool holdsUserEdit() const override { return true; }
 
 private:
     Document& doc_;
 };
 
-// An editor window with nothing to commit that does not tell whether the
-// user changed anything, as most editor windows do not.
+// An editor window the user never touched, whose commit would change the
+// record all the same.
 class IdleEditor : public QWidget, public EditorWindow {
 public:
-    void commitPendingEdit() override {}
+    explicit IdleEditor(Document& doc) : doc_(doc) {}
+    void commitPendingEdit() override { doc_.gRadioData.EmbMsg.Line1.assignWithNul("UNTOUCHED"); }
+    bool holdsUserEdit() const override { return false; }
+
+private:
+    Document& doc_;
 };
 
 class RadioCommandsTest : public ::testing::Test {
@@ -396,7 +409,7 @@ TEST_F(RadioCommandsTest, AnUntouchedDocumentIsNeverOfferedForSaving) {
             typedInto = editor->Text1;
         }
         if (c.idleEditor) {
-            window->registerChildForm(kFrmOptFeatures, [](MainWindow&) { return new IdleEditor; });
+            window->registerChildForm(kFrmOptFeatures, [this](MainWindow&) { return new IdleEditor(state.doc); });
             ASSERT_NE(window->ShowChildForm(kFrmOptFeatures), nullptr);
         }
         ASSERT_FALSE(documents->IsDataChanged(state));
@@ -409,6 +422,170 @@ TEST_F(RadioCommandsTest, AnUntouchedDocumentIsNeverOfferedForSaving) {
             trigger(c.command);  // an Open dialog, should one come, is cancelled
         EXPECT_EQ(prompter.texts(), c.texts);
     }
+}
+
+// The offsets at which two files differ, "" when they are the same.
+std::string Differences(const std::vector<uint8_t>& file, const std::string& expected) {
+    std::string where;
+    if (file.size() != expected.size()) where = "size " + std::to_string(file.size()) + " ";
+    for (std::size_t i = 0; i < std::min(file.size(), expected.size()); ++i)
+        if (file[i] != static_cast<uint8_t>(expected[i])) where += std::to_string(i) + " ";
+    return where;
+}
+
+// The user opens the menu that holds the command and chooses it.
+void ChooseFromMenu(MainWindow& window, MenuItem item) {
+    QAction* action = window.action(item);
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        if (!menu->actions().contains(action)) continue;
+        menu->popup(window.mapToGlobal(QPoint(10, 10)));
+        QApplication::processEvents();
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QApplication::processEvents();
+        return;
+    }
+    ADD_FAILURE() << "no menu holds the command";
+}
+
+// A message's window takes the focus while it is shown, as a real one does.
+void MessagesTakeTheFocus(test::ScriptedPrompter& prompter) {
+    prompter.whileShown = [] {
+        QWidget message;
+        message.show();
+        message.activateWindow();
+        QApplication::setActiveWindow(&message);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&message));
+    };
+}
+
+// A document opened and saved without an edit is the same file byte for
+// byte, with the channel grid, the channel editor and every settings editor
+// open, each in turn holding the focus in a box that shows a value its
+// commit would store anew: a frequency off the raster, an offset "0" (as
+// every shipped default file holds it), a message line with bytes after its
+// NUL, an FM frequency off its raster, an autodial memory with bytes after
+// its digits. Nor do the question on closing or the batch editor find a
+// change.
+TEST_F(RadioCommandsTest, AFileSavedWithoutAnEditIsTheSameFileByteForByte) {
+    auto record = ReadRecord(test::ShareDir() + "/Init/RN572_2.dat", kDataFileSize, Missing::Fail);
+    ASSERT_TRUE(record);
+    RadioDataRec data = DecodeDataFile(*record);
+    data.VFO.RxFre = "440.00030";
+    ASSERT_EQ(TrimNullStr(data.VFO.Offset), "0");
+    data.EmbMsg.Line1 = std::string("abc") + '\0' + "xyz" + std::string(25, ' ');
+    data.FM.FMCH[0] = "88.82 ";
+    data.DTMF.AutodialMemory[0].Code = std::string("12") + '\0' + "3" + std::string(12, ' ');
+    data.DTMF.AutodialMemory[0].Len = 2;
+    // Values that opening a settings editor stores as the window shows them
+    // (a VOX delay or a DTMF speed outside its list, a work channel not in
+    // the table) are given as the windows show them: that is the opening's
+    // rule, not the save's.
+    data.OptFeat.VOXDelay = 1;
+    data.OptFeat.WorkCH = 0;
+    data.DTMF.Speed = 1;
+    const Bytes bytes = EncodeDataFile(data);
+    const std::string original(bytes.begin(), bytes.end());
+    const std::string file = settingsDir.write("mine.dat", original);
+
+    start();
+    RegisterSettingsEditors(*window, state, radio->channelWindows());
+    dialogs.openAnswers = {file};
+    ChooseFromMenu(*window, MenuItem::mnuFileOpen);
+    ASSERT_EQ(state.doc.gFileName, file);
+    ASSERT_EQ(state.doc.gBandStr, "400 - 480 MHz");
+    for (const char* name : {kFrmCHInfoEdit, kFrmOptFeatures, kFrmKeyAssignm, kFrmRadio, kFrmDTMF, kFrmEmbMsg})
+        ASSERT_NE(window->ShowChildForm(name), nullptr) << name;
+    ASSERT_FALSE(documents->IsDataChanged(state));
+    MessagesTakeTheFocus(prompter);
+
+    auto* editor = dynamic_cast<ChannelEditWindow*>(window->findChildForm(kFrmCHInfoEdit));
+    auto* fm = dynamic_cast<RadioWindow*>(window->findChildForm(kFrmRadio));
+    auto* dtmf = dynamic_cast<DtmfWindow*>(window->findChildForm(kFrmDTMF));
+    auto* message = dynamic_cast<EmbMsgWindow*>(window->findChildForm(kFrmEmbMsg));
+    auto* keys = dynamic_cast<KeyAssignWindow*>(window->findChildForm(kFrmKeyAssignm));
+    auto* setup = dynamic_cast<OptFeaturesWindow*>(window->findChildForm(kFrmOptFeatures));
+    const struct {
+        QWidget* window;
+        std::function<QWidget*()> focus;  // the control that then has the focus
+        QString shows;                    // what it shows, for a box
+    } focused[] = {
+        // The grid's editor on the VFO's RX cell, where the window placed it.
+        {grid(), [this] { grid()->Text1->setFocus(); return grid()->Text1; }, "440.00030"},
+        {editor, [editor] { editor->Text1->setFocus(); return editor->Text1; }, "440.00030"},
+        // A click on the first FM channel and on the first memory enters them.
+        {fm, [fm] { emit fm->MSFlexGrid1->cellClicked(0, 1); return fm->Text1; }, "88.82"},
+        {dtmf, [dtmf] { emit dtmf->MSFlexGrid1->cellClicked(0, 1); return dtmf->Text3; }, "12"},
+        {message, [message] { message->Text1[0]->setFocus(); return message->Text1[0]; }, "abc"},
+        {keys, [keys] { keys->Combo1[1]->setFocus(); return keys->Combo1[1]; }, {}},
+        {setup, [setup] { setup->Combo1[0]->setFocus(); return setup->Combo1[0]; }, {}},
+    };
+    for (const auto& f : focused) {
+        SCOPED_TRACE(f.window->objectName().toStdString() + " " + f.shows.toStdString());
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f.window->parentWidget()));
+        QWidget* control = f.focus();
+        ASSERT_TRUE(control->hasFocus());
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            EXPECT_EQ(box->text(), f.shows);
+        }
+        prompter.log.clear();
+        prompter.answers = {PromptAnswer::OK};
+        ChooseFromMenu(*window, MenuItem::mnuFileSave);
+        EXPECT_EQ(prompter.texts(), std::vector<std::string>{"\"mine.dat\"file will be Overwrite,Continue?"});
+        EXPECT_EQ(Differences(ReadAll(file), original), "");
+        EXPECT_FALSE(documents->IsDataChanged(state));
+    }
+
+    prompter.log.clear();
+    EXPECT_TRUE(window->documentCommands().CanClose());
+    OnModal("FrmCHBatch", [](QWidget* w) { w->findChild<QPushButton*>("CommandClose")->click(); });
+    ChooseFromMenu(*window, MenuItem::MnuBatch);
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_FALSE(documents->IsDataChanged(state));
+    EXPECT_TRUE(state.doc.gRadioData == data);
+}
+
+// A radio read and written back without an edit receives every byte it
+// gave, with no warning, though its VFO lies outside the band (a radio whose
+// band the setup tool changed) and the grid's and the channel editor's boxes
+// show that frequency with the focus.
+TEST_F(RadioCommandsTest, ARadioReadAndWrittenBackUntouchedGetsEveryByteItGave) {
+    const std::string dump = settingsDir / "dump.bin";
+    auto sim = radiosim({"--memory", QString::fromStdString(RadioMemoryFile(settingsDir, "150.00000")), "--band",
+                         "2", "--dump", QString::fromStdString(dump)});
+    start();
+    MessagesTakeTheFocus(prompter);
+    ChooseFromMenu(*window, MenuItem::mnuReadFromRadio);
+    ASSERT_TRUE(sessionEnds());
+    ASSERT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, "Read Data Completed."}));
+    ASSERT_EQ(state.doc.gBandStr, "400 - 480 MHz");
+    const RadioImage given = radio->session().gRadioImage();
+
+    ASSERT_NE(grid(), nullptr);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    grid()->grid()->setCurrentCell(0, 1);
+    ASSERT_EQ(grid()->Text1->text(), "150.00000");
+    auto* editor = dynamic_cast<ChannelEditWindow*>(window->ShowChildForm(kFrmCHInfoEdit));
+    ASSERT_NE(editor, nullptr);
+    editor->Text1->setFocus();
+    ASSERT_EQ(editor->Text1->text(), "150.00000");
+    ASSERT_TRUE(editor->Text1->hasFocus());
+
+    prompter.log.clear();
+    ChooseFromMenu(*window, MenuItem::mnuWriteToRadio);
+    ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kWriteAsk, "Write Data Completed."}));
+    const std::vector<uint8_t> memory = ReadAll(dump);
+    ASSERT_GE(memory.size(), 0x19F0u);
+    std::vector<int> differ;
+    for (int a = 0; a < 0x19F0; ++a)
+        if (memory[a] != given[a]) differ.push_back(a);
+    EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, first at " << (differ.empty() ? 0 : differ[0]);
 }
 
 TEST_F(RadioCommandsTest, WriteCommitsOpenEditorsAndLeavesTheRadioHoldingTheImage) {
@@ -462,7 +639,7 @@ TEST_F(RadioCommandsTest, ChannelEditorOpensFromTheGridAndCommitsBeforeAWrite) {
     EXPECT_EQ(childWindows(), 2);
 
     editor->Text4->setText("NEW1");
-    window->commitPendingEdits();
+    window->commitUserEdits();
     EXPECT_EQ(state.doc.gRadioData.CH[0].CHName.view(), "NEW1  ");
 
     window->CloseCurAllWindows();

@@ -2,6 +2,7 @@
 // A Prompter for tests: answers from a queue (OK, or the first button of the
 // kind, when the queue is empty) and keeps a log of every message shown.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,14 @@ public:
 
     std::deque<PromptAnswer> answers;
     std::vector<Shown> log;
+    // Runs while a message is shown: where a test needs it, the stand-in for
+    // the message's own window taking the focus.
+    std::function<void()> whileShown;
 
     PromptAnswer ask(const std::string& text, PromptButtons buttons, PromptIcon icon = PromptIcon::None,
                      const std::string& title = {}) override {
         log.push_back({text, buttons, icon, title});
+        if (whileShown) whileShown();
         if (!answers.empty()) {
             const PromptAnswer a = answers.front();
             answers.pop_front();

@@ -469,20 +469,31 @@ int ChannelEditWindow::listIndexOf(const QObject* control) const {
     return -1;
 }
 
+bool ChannelEditWindow::boxHoldsUserEdit(const QLineEdit* box) const {
+    return box->text() != box->property(kShownText).toString();
+}
+
 void ChannelEditWindow::commitPendingEdit() {
-    // The control holding the focus commits what it shows, as when the focus
-    // leaves it (a list a value it does not offer as the item shown); a box
-    // holding a change that was not yet committed commits it too.
+    // A box holding a change the user made and that was not yet committed
+    // commits it, and nothing else is concluded.
+    if (holdsUserEdit()) {
+        for (QLineEdit* box : {Text1, Text2, Text4})
+            if (boxHoldsUserEdit(box)) commitText(box);
+        return;
+    }
+    // Otherwise the control holding the focus commits what it shows, as when
+    // the focus leaves it (a list a value it does not offer as the item
+    // shown).
     QWidget* focus = focusWidget();
     for (QLineEdit* box : {Text1, Text2, Text4})
-        if (box == focus || box->text() != box->property(kShownText).toString()) commitText(box);
+        if (box == focus) commitText(box);
     if (const int list = listIndexOf(focus); list >= 0) listPicked(list, false);
 }
 
 bool ChannelEditWindow::holdsUserEdit() const {
     // A list or check box stores the user's choice at once.
     for (const QLineEdit* box : {Text1, Text2, Text4})
-        if (box->text() != box->property(kShownText).toString()) return true;
+        if (boxHoldsUserEdit(box)) return true;
     return false;
 }
 
@@ -517,7 +528,10 @@ bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!box) return false;
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        commitText(box);
+        // Leaving a box for another control of this window commits what it
+        // shows; the focus going to another window commits only what the
+        // user changed.
+        if (FocusMovedWithin(this) || boxHoldsUserEdit(box)) commitText(box);
     } else if (event->type() == QEvent::FocusIn) {
         if (box != Text1 || !box->text().isEmpty()) box->selectAll();
     }

@@ -34,7 +34,8 @@ public:
     // Shows a channel in every control: true first moves the selector to the
     // shared row, false takes the selector's channel and sets the row.
     void SetGridEditData(bool rIsGridChange) override;
-    // Commits the text box being edited (ValidateControls).
+    // Commits a text box the user changed; without one, the control that
+    // has the focus commits what it shows (ValidateControls).
     void commitPendingEdit() override;
     // A text box holds text other than the window showed in it.
     bool holdsUserEdit() const override;
@@ -69,6 +70,8 @@ private:
     void showItem(QComboBox* list, int position);
     void commit(int code, const std::string& value);
     void commitText(QLineEdit* box);
+    // The box holds text other than the window showed in it.
+    bool boxHoldsUserEdit(const QLineEdit* box) const;
     // picked: the user picked the item; otherwise the list is left, and
     // commits what it shows.
     void listPicked(int index, bool picked);

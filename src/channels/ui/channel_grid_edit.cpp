@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "channels/band476.h"
 #include "channels/channel_edit.h"
@@ -130,7 +131,12 @@ void ChannelGridWindow::placeEditor(QWidget* editor) {
         if (!text.isEmpty()) Text1->selectAll();
     } else {
         auto* list = static_cast<QComboBox*>(editor);
-        list->setGeometry(cell.x(), cell.y(), cell.width(), list->sizeHint().height());
+        // The list shows its whole item beside its drop arrow (its size hint
+        // holds its widest item): where the cell is narrower, the list lies
+        // over the cell beside it too, inside the grid.
+        const int width = std::max(cell.width(), list->sizeHint().width());
+        const int x = std::max(0, std::min(cell.x(), MSFlexGrid1->viewport()->width() - width));
+        list->setGeometry(x, cell.y(), width, list->sizeHint().height());
         list->show();
         list->raise();
         ListClickArmed = false;

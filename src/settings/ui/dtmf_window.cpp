@@ -141,15 +141,14 @@ void DtmfWindow::buildControls() {
     MSFlexGrid1->setGeometry(Twips(600), Twips(600), Twips(4000), Twips(4800));
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    // Tab, and Enter in the memory editor, move the focus to the next
-    // control, never to the next row.
-    MSFlexGrid1->setTabKeyNavigation(false);
     MSFlexGrid1->verticalHeader()->hide();
     ShowAllRows(MSFlexGrid1);
     Text3 = new QLineEdit(MSFlexGrid1->viewport());
     Text3->setObjectName("Text3");
     Text3->setMaxLength(16);
     SetDtmfFilters(Text3);
+    // Enter in the memory editor moves the focus to the next control, as Tab
+    // does (the grid's set-up).
     InstallBoxKeys(Text3, [this] { endAutodialEdit(); },
                    [this] { FocusNextControl(Text3); });
     SelectAllOnFocus(Text3);
@@ -301,6 +300,12 @@ void DtmfWindow::endAutodialEdit() {
 void DtmfWindow::commitPendingEdit() {
     CommitGridEdit();
     endAutodialEdit();
+}
+
+bool DtmfWindow::holdsUserEdit() const {
+    // Every change is stored as it is made; what waits for the edit to end
+    // is the re-check of the references to a memory the user changed.
+    return autodialChanged_;
 }
 
 void DtmfWindow::closeEvent(QCloseEvent* event) {

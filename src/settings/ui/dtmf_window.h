@@ -31,6 +31,8 @@ public:
     // Ends an autodial edit: the memory is stored and the references are
     // re-checked.
     void commitPendingEdit() override;
+    // A memory the user changed whose references were not yet re-checked.
+    bool holdsUserEdit() const override;
 
     void MSFlexGrid1_EnterCell();
     void CommitGridEdit();

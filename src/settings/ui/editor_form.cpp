@@ -55,7 +55,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusOut) {
-            if (onFocusOut_) onFocusOut_();
+            // A menu opening over the box leaves the focus with it.
+            if (onFocusOut_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) onFocusOut_();
         } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool ctrl = key->modifiers() & Qt::ControlModifier;
@@ -131,7 +132,16 @@ void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::functio
     box->installEventFilter(keys);
 }
 
+constexpr const char* kStoredText = "storedText";
+
+void MarkBoxStored(QLineEdit* box) { box->setProperty(kStoredText, box->text()); }
+
+bool BoxHoldsUserEdit(const QLineEdit* box) { return box->text() != box->property(kStoredText).toString(); }
+
 void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth) {
+    // The grid takes no Tab: its editor, a child of the grid, would hand Tab
+    // to the grid, which would move down the rows and never let it go.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->setDefaultSectionSize(Twips(rowHeight));
     grid->verticalHeader()->setMinimumSectionSize(0);
     for (int row = 0; row < grid->rowCount(); ++row) {

@@ -31,11 +31,18 @@ class QTableWidget;
 namespace tmk {
 
 // The box rules of the editors: Ctrl+C, Ctrl+V and Ctrl+X do nothing,
-// onFocusOut runs whenever the box loses the focus, and onEnter (when given)
-// takes Enter in place of the box.
+// onFocusOut runs whenever the box loses the focus (a menu opening over it
+// takes none), and onEnter (when given) takes Enter in place of the box.
 void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::function<void()> onEnter = {});
+// A box's text is what the record holds now: the window showed it, or
+// stored it.
+void MarkBoxStored(QLineEdit* box);
+// The user changed the box's text since the window last showed or stored it.
+bool BoxHoldsUserEdit(const QLineEdit* box);
 // A grid of numbered rows: column 0 holds the fixed numbers 1, 2, ... on
-// the button colour, column 1 the values; both centred. Sizes in twips.
+// the button colour, column 1 the values; both centred. Sizes in twips. Tab
+// moves the focus to the next control, never to the next row, also from the
+// grid's floating editor.
 void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth);
 // The box selects its whole text whenever it gets the focus: by Tab, and by
 // a click too (the click does not put the caret in place of the selection).

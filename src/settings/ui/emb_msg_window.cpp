@@ -35,7 +35,11 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
     ShowEmbMsg();
     EnterMovesFocus(this);
     for (int i = 0; i < 2; ++i) {
-        InstallBoxKeys(Text1[i], [this, i] { Text1_LostFocus(i); });
+        // Leaving a box for the other box or the button stores its line; the
+        // focus going to another window stores only a line the user changed.
+        InstallBoxKeys(Text1[i], [this, i] {
+            if (FocusMovedWithin(this) || BoxHoldsUserEdit(Text1[i])) Text1_LostFocus(i);
+        });
         SetTextNoMenu(Text1[i]);
     }
     resize(sizeHint());
@@ -55,17 +59,28 @@ void EmbMsgWindow::ShowEmbMsg() {
     for (int i = 0; i < 2; ++i) {
         // A line a data file filled with other bytes shows what fits the box.
         TypedTextFilter::Show(Text1[i], QString::fromStdString(ToUtf8(EmbMsgShownBytes(lineOf(i)), codePage_)));
+        MarkBoxStored(Text1[i]);
     }
 }
 
 void EmbMsgWindow::Text1_LostFocus(int index) {
     std::string bytes = FromUtf8(Text1[index]->text().toStdString(), codePage_);
     StoreEmbMsgLine(lineOf(index), bytes);
+    MarkBoxStored(Text1[index]);
 }
 
 void EmbMsgWindow::commitPendingEdit() {
+    if (holdsUserEdit()) {
+        for (int i = 0; i < 2; ++i)
+            if (BoxHoldsUserEdit(Text1[i])) Text1_LostFocus(i);
+        return;
+    }
     for (int i = 0; i < 2; ++i)
         if (Text1[i]->hasFocus()) Text1_LostFocus(i);
+}
+
+bool EmbMsgWindow::holdsUserEdit() const {
+    return BoxHoldsUserEdit(Text1[0]) || BoxHoldsUserEdit(Text1[1]);
 }
 
 void EmbMsgWindow::closeEvent(QCloseEvent* event) {

@@ -23,8 +23,11 @@ public:
     // The client area the window is laid out for.
     QSize sizeHint() const override;
 
-    // Stores the line of the box that has the focus.
+    // Stores a line the user changed; without one, the line of the box that
+    // has the focus.
     void commitPendingEdit() override;
+    // A box's text differs from the line as stored.
+    bool holdsUserEdit() const override;
     // Stores line index (0 or 1) from its box.
     void Text1_LostFocus(int index);
 

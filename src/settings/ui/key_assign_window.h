@@ -25,6 +25,8 @@ public:
     void SetShowData();
     // The list that has the focus stores its selection once more.
     void commitPendingEdit() override;
+    // None: a pick is stored at once.
+    bool holdsUserEdit() const override { return false; }
 
     std::array<QComboBox*, 3> Combo1{};  // 0 PF1 long, 1 PF2, 2 PF1 short
     std::array<QLabel*, 3> Label1{};

@@ -35,6 +35,7 @@ public:
     void ReShowDTMFID();
     // Every control stores at once: nothing is ever pending.
     void commitPendingEdit() override {}
+    bool holdsUserEdit() const override { return false; }
 
     std::array<QComboBox*, 20> Combo1{};
     std::array<QLabel*, 20> Label1{};

@@ -75,8 +75,14 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     ChangShowByLanguage();
     ShowRadioData();
     EnterMovesFocus(this);
-    InstallBoxKeys(Text1, [this] { CommitGridEdit(); }, [this] { GridNextLine(); });
-    InstallBoxKeys(Text2, [this] { Text2_LostFocus(); });
+    // Leaving a box for another control of the window stores what it shows;
+    // the focus going to another window stores only what the user changed.
+    InstallBoxKeys(Text1, [this] {
+        if (FocusMovedWithin(this) || BoxHoldsUserEdit(Text1)) CommitGridEdit();
+    }, [this] { GridNextLine(); });
+    InstallBoxKeys(Text2, [this] {
+        if (FocusMovedWithin(this) || BoxHoldsUserEdit(Text2)) Text2_LostFocus();
+    });
     SelectAllOnFocus(Text1);
     SelectAllOnFocus(Text2);
     InstallBoxKeys(Check1, {}, [this] { FocusNextControl(Check1); });
@@ -132,6 +138,7 @@ void RadioWindow::ShowRadioData() {
     Combo1_Click(0);
     ReSetRadioCH();
     TypedTextFilter::Show(Text2, qs(RadioFreShown(fm.ScanFre)));
+    MarkBoxStored(Text2);
     // The box starts clear: only a tick is a change, and a change stores.
     const QSignalBlocker block(Check1);
     Check1->setChecked((fm.UseRadio & 1) != 0);
@@ -172,6 +179,7 @@ void RadioWindow::MSFlexGrid1_EnterCell() {
     editCol_ = column;
     QTableWidgetItem* item = MSFlexGrid1->item(row, column);
     TypedTextFilter::Show(Text1, item->text());
+    MarkBoxStored(Text1);
     Text1->setGeometry(MSFlexGrid1->visualItemRect(item));
     Text1->show();
     Text1->setFocus();
@@ -183,6 +191,7 @@ void RadioWindow::CommitGridEdit() {
     const std::string result = CheckRadioFre(Text1->text().toStdString());
     setCell(editRow_, qs(result));
     doc_.gRadioData.FM.FMCH[static_cast<std::size_t>(editRow_ - 1)].assign(result);
+    MarkBoxStored(Text1);
     ReSetRadioCH();
 }
 
@@ -196,9 +205,19 @@ void RadioWindow::Text2_LostFocus() {
     const std::string result = CheckRadioFre(Text2->text().toStdString());
     TypedTextFilter::Show(Text2, qs(result));
     doc_.gRadioData.FM.ScanFre.assign(result);
+    MarkBoxStored(Text2);
 }
 
+bool RadioWindow::gridEditHeld() const { return editRow_ != 0 && editCol_ != 0 && BoxHoldsUserEdit(Text1); }
+
+bool RadioWindow::holdsUserEdit() const { return gridEditHeld() || BoxHoldsUserEdit(Text2); }
+
 void RadioWindow::commitPendingEdit() {
+    if (holdsUserEdit()) {
+        if (gridEditHeld()) CommitGridEdit();
+        if (BoxHoldsUserEdit(Text2)) Text2_LostFocus();
+        return;
+    }
     if (Text1->hasFocus()) CommitGridEdit();
     if (Text2->hasFocus()) Text2_LostFocus();
 }

@@ -28,9 +28,12 @@ public:
     // Refills the work- and second-channel lists from the channels in use
     // and selects (and stores) the stored channels again.
     void ReSetRadioCH();
-    // Stores the box that has the focus: the grid editor or the scan
-    // frequency.
+    // Stores what the user changed in the grid editor or the scan frequency;
+    // without a change, the box that has the focus.
     void commitPendingEdit() override;
+    // The grid editor or the scan-frequency box holds text the user changed
+    // that is not yet stored.
+    bool holdsUserEdit() const override;
 
     // Grid editing: entering a cell commits the edited one and moves the
     // editor over the new cell; Enter in the editor goes to the next row.
@@ -58,6 +61,8 @@ private:
     void ChangShowByLanguage();
     void ShowRadioData();
     void Combo1_Click(int index);
+    // The grid editor, placed on a cell, holds text the user changed.
+    bool gridEditHeld() const;
     void setCell(int row, const QString& text);
     QString cellText(int row) const;
 

@@ -74,9 +74,10 @@ void RadioCommands::mnuReadFromRadio_Click() {
 }
 
 void RadioCommands::mnuWriteToRadio_Click() {
-    // The value being edited in any open editor reaches the record before the
-    // write begins; the write itself starts on the next timer tick.
-    main_.commitPendingEdits();
+    // An edit the user made in an open editor reaches the record before the
+    // write begins (an editor the user never touched changes nothing); the
+    // write itself starts on the next timer tick.
+    main_.commitUserEdits();
     waitSaveDataTimer_.start();
 }
 
@@ -120,9 +121,10 @@ void RadioCommands::mnuComm_Click() {
 }
 
 void RadioCommands::MnuBatch_Click() {
-    // A value still being typed in the grid or the channel editor reaches the
-    // table first, so that it cannot overwrite what the batch applies.
-    main_.commitPendingEdits();
+    // A value the user is still typing in the grid or the channel editor
+    // reaches the table first, so that it cannot overwrite what the batch
+    // applies; an editor the user never touched changes nothing.
+    main_.commitUserEdits();
     // Every caption of the batch editor comes from the language file: without
     // it the window would show no word at all.
     if (deps_.missingLangFile) {

@@ -450,15 +450,9 @@ void MainWindow::CloseCurAllWindows() {
     }
 }
 
-void MainWindow::commitPendingEdits() {
-    for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::CreationOrder))
-        if (auto* editor = dynamic_cast<EditorWindow*>(sw->widget())) editor->commitPendingEdit();
-}
-
 void MainWindow::commitUserEdits() {
     for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::CreationOrder))
-        if (auto* editor = dynamic_cast<EditorWindow*>(sw->widget()); editor && editor->holdsUserEdit())
-            editor->commitPendingEdit();
+        if (auto* editor = dynamic_cast<EditorWindow*>(sw->widget())) editor->commitUserEdit();
 }
 
 void MainWindow::applyLanguageChange() {

@@ -74,10 +74,9 @@ public:
     void ShowComPort();
     // DTMF and Batch ChannelEdit exist only outside the band "476 - 477.995 MHz".
     void SetBandItemsVisible(bool visible);
-    // Every open editor window commits the value being edited.
-    void commitPendingEdits() override;
-    // Every open editor window holding a change of the user's not yet
-    // stored commits it.
+    // Every open editor window stores the edit the user made in it and
+    // nothing else (before a save, a write, the batch editor and the
+    // question whether to save).
     void commitUserEdits() override;
     // Applies a language change made while the window was not active.
     void applyLanguageChange();
