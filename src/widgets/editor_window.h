@@ -14,15 +14,14 @@ public:
     // raster). Every window answers for itself.
     virtual bool holdsUserEdit() const = 0;
 
-    // Concludes the value being edited as the window's validation does when
-    // it closes: a box holding the user's edit stores it; without one, the
-    // control that has the focus stores what it shows, changed or not. While
-    // holdsUserEdit() is true it stores that edit and nothing else.
+    // Stores the edit the user made in the window (while holdsUserEdit() is
+    // true), and nothing else.
     virtual void commitPendingEdit() = 0;
 
-    // Before a save, a write to the radio, the batch editor and the question
-    // whether to save: the edit the user made in the window is stored, and
-    // nothing else. An editor the user never touched changes nothing.
+    // Before a save, a write to the radio, the batch editor, the question
+    // whether to save and when the window closes: the edit the user made in
+    // the window is stored, and nothing else. An editor the user never
+    // touched changes nothing.
     void commitUserEdit() {
         if (holdsUserEdit()) commitPendingEdit();
     }

@@ -11,20 +11,25 @@ namespace {
 constexpr int kNoLimit = 32767;  // a line box's own default
 }  // namespace
 
-TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed, int limit, Measure measure, bool cutShown)
-    : QValidator(box), allowed_(std::move(allowed)), limit_(limit), measure_(std::move(measure)), cutShown_(cutShown) {
+TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed, Fold fold, int limit, Measure measure, bool cutShown)
+    : QValidator(box),
+      allowed_(std::move(allowed)),
+      fold_(std::move(fold)),
+      limit_(limit),
+      measure_(std::move(measure)),
+      cutShown_(cutShown) {
     held_ = box->text();
     connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
 }
 
-void TypedTextFilter::Install(QLineEdit* box, Rule allowed) {
+void TypedTextFilter::Install(QLineEdit* box, Rule allowed, Fold fold) {
     const int length = box->maxLength();
-    Attach(box, new TypedTextFilter(box, std::move(allowed), length,
+    Attach(box, new TypedTextFilter(box, std::move(allowed), std::move(fold), length,
                                     [](const QString& t) { return std::size_t(t.size()); }, true));
 }
 
-void TypedTextFilter::Install(QLineEdit* box, Rule allowed, int limit, Measure measure) {
-    Attach(box, new TypedTextFilter(box, std::move(allowed), limit, std::move(measure), false));
+void TypedTextFilter::Install(QLineEdit* box, Rule allowed, int limit, Measure measure, Fold fold) {
+    Attach(box, new TypedTextFilter(box, std::move(allowed), std::move(fold), limit, std::move(measure), false));
 }
 
 void TypedTextFilter::Attach(QLineEdit* box, TypedTextFilter* filter) {
@@ -58,7 +63,7 @@ bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event) {
         const auto chars = text.toUcs4();
         if (!chars.isEmpty() && chars.front() >= 0x20 && chars.front() != 0x7F) {
             for (char32_t c : chars)
-                if (!allowed_(c)) return true;
+                if (!allowed_(folded(c))) return true;
         }
     }
     return QValidator::eventFilter(watched, event);
@@ -89,7 +94,10 @@ QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
     QString kept;
     qsizetype keptBeforeCursor = 0;
     qsizetype at = head;
-    for (char32_t c : inserted.toUcs4()) {
+    bool foldedAny = false;
+    for (char32_t typed : inserted.toUcs4()) {
+        const char32_t c = folded(typed);
+        foldedAny = foldedAny || c != typed;
         const QString one = QString::fromUcs4(&c, 1);
         if (allowed_(c)) {
             const std::size_t size = measure_(one);
@@ -98,9 +106,9 @@ QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
             kept += one;
             if (at < pos) keptBeforeCursor += one.size();
         }
-        at += one.size();
+        at += QString::fromUcs4(&typed, 1).size();
     }
-    if (kept.size() == inserted.size()) return Acceptable;
+    if (kept.size() == inserted.size() && !foldedAny) return Acceptable;
     input = input.left(head) + kept + input.right(tail);
     const qsizetype insertedEnd = head + inserted.size();
     if (pos >= insertedEnd) pos -= static_cast<int>(inserted.size() - kept.size());

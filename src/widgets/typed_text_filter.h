@@ -17,17 +17,21 @@ namespace tmk {
 class TypedTextFilter : public QValidator {
 public:
     using Rule = std::function<bool(char32_t)>;
+    // What a typed or inserted character becomes before the rule sees it
+    // (a lowercase letter its capital, say); a text the window shows is
+    // left as it is.
+    using Fold = std::function<char32_t(char32_t)>;
     // The size of a text in the unit of the limit.
     using Measure = std::function<std::size_t(const QString&)>;
     // Filters the box from now on (the filter belongs to the box). The box's
     // maximum length becomes the filter's: a box cuts what is inserted before
     // any filter sees it, so a paste would lose characters that fit. A text
     // the window shows is cut to that length, as the box would cut it.
-    static void Install(QLineEdit* box, Rule allowed);
+    static void Install(QLineEdit* box, Rule allowed, Fold fold = {});
     // The same with a limit in a measure of the box's own: the box takes
     // texts of at most `limit` by the measure; a text the window shows stays
     // whole.
-    static void Install(QLineEdit* box, Rule allowed, int limit, Measure measure);
+    static void Install(QLineEdit* box, Rule allowed, int limit, Measure measure, Fold fold = {});
     // The most the box takes, by its measure.
     static int Limit(const QLineEdit* box);
     // Shows the text in the box unfiltered.
@@ -37,10 +41,12 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TypedTextFilter(QLineEdit* box, Rule allowed, int limit, Measure measure, bool cutShown);
+    TypedTextFilter(QLineEdit* box, Rule allowed, Fold fold, int limit, Measure measure, bool cutShown);
+    char32_t folded(char32_t c) const { return fold_ ? fold_(c) : c; }
     static void Attach(QLineEdit* box, TypedTextFilter* filter);
     static TypedTextFilter* Of(const QLineEdit* box);
     Rule allowed_;
+    Fold fold_;
     int limit_;
     Measure measure_;
     bool cutShown_;  // a shown text is cut to the limit (a limit in characters)

@@ -47,9 +47,9 @@ struct Editor {
     explicit Editor(const Band& band = k400, bool offset = false) : offsetMode(offset) {
         test::MakeChannelDocument(doc, band);
     }
-    void open(int row, Language lang = Language::English) {
+    void open(int row, Language lang = Language::English, CodePage page = CodePage::Windows1252) {
         hub->gGridRow = static_cast<int16_t>(row);
-        w = std::make_unique<ChannelEditWindow>(doc, lang, offsetMode, prompter, hub, CodePage::Windows1252);
+        w = std::make_unique<ChannelEditWindow>(doc, lang, offsetMode, prompter, hub, page);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -296,14 +296,13 @@ TEST(ChannelEditWindow, Band245ShowsAWideChannelAsNarrowWithoutChangingIt) {
 }
 
 // A list commits what it shows again when the focus leaves it for another
-// control of the window and when the window closes (its validation): a
-// value the list does not offer is then stored as the item shown. Another
-// window taking the focus, and the program's commit before a save or a
-// write, leave a list the user did not touch as it is.
+// control of the window: a value the list does not offer is then stored as
+// the item shown. Closing the window, another window taking the focus, and
+// the program's commit before a save or a write, leave a list the user did
+// not touch as it is.
 TEST(ChannelEditWindow, AListCommitsWhatItShowsWhenTheFocusLeavesIt) {
-    enum class Leave { OtherControl, Close, CommitPending, OtherWindow, ProgramCommit };
-    for (Leave how : {Leave::OtherControl, Leave::Close, Leave::CommitPending, Leave::OtherWindow,
-                      Leave::ProgramCommit}) {
+    enum class Leave { OtherControl, Close, OtherWindow, ProgramCommit };
+    for (Leave how : {Leave::OtherControl, Leave::Close, Leave::OtherWindow, Leave::ProgramCommit}) {
         SCOPED_TRACE(static_cast<int>(how));
         Editor e(k245);
         e.channel(1)->Spacing = 1;
@@ -324,12 +323,8 @@ TEST(ChannelEditWindow, AListCommitsWhatItShowsWhenTheFocusLeavesIt) {
             break;
         case Leave::Close:
             e.w->close();
-            EXPECT_EQ(e.channel(1)->Spacing, 0);
-            break;
-        case Leave::CommitPending:
-            e.w->commitPendingEdit();
-            EXPECT_EQ(e.channel(1)->Spacing, 0);
-            EXPECT_EQ(e.channel(1)->BusyLock, 2);  // only the list with the focus
+            EXPECT_EQ(e.channel(1)->Spacing, 1);
+            EXPECT_EQ(e.channel(1)->BusyLock, 2);
             break;
         case Leave::OtherWindow: {
             QWidget other;
@@ -448,6 +443,22 @@ TEST(ChannelEditWindow, NameBoxTakesSixUppercaseLettersAndDigits) {
     EXPECT_EQ(name->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
+// A byte of a name that the code page cannot show (a lone 0x80 in GB18030)
+// stays that byte when the user adds to the name and counts as the one byte
+// it takes in the name's six; the box still takes only capitals and digits
+// though it holds a character they are not.
+TEST(ChannelEditWindow, AnEditedNameKeepsTheBytesItCannotShow) {
+    Editor e;
+    e.channel(1)->CHName = "A\x80" "B";
+    e.open(2, Language::Chinese, CodePage::GB18030);
+    QLineEdit* name = e.w->Text4;
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, "c-def");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(e.channel(1)->CHName.view(), "A\x80" "BCDE");
+}
+
 TEST(ChannelEditWindow, FrequencyBoxesFilterKeysAndReportAnOutOfRangeValueOnce) {
     Editor e;
     e.open(2);
@@ -527,11 +538,12 @@ TEST(ChannelEditWindow, AnUntouchedBoxIsNoEditOfTheUsers) {
     EXPECT_TRUE(e.prompter.log.empty());
 }
 
-// A box commits what it shows when the focus leaves it, changed or not: a
-// frequency off the 250 Hz raster moves onto it. An untouched name keeps its
-// bytes (none is lost on the way through the screen's characters), and an
-// empty box that stands for a frequency which could not be shown commits
-// nothing, so a visit never deletes the channel.
+// A box commits what it shows when the focus leaves it for another control
+// of the window, changed or not: a frequency off the 250 Hz raster moves
+// onto it. Closing the window leaves an untouched box's value as it is. An
+// untouched name keeps its bytes (none is lost on the way through the
+// screen's characters), and an empty box that stands for a frequency which
+// could not be shown commits nothing, so a visit never deletes the channel.
 TEST(ChannelEditWindow, LeavingABoxCommitsWhatItShows) {
     for (const bool offsetMode : {false, true}) {
         Editor e(k400, offsetMode);
@@ -550,8 +562,8 @@ TEST(ChannelEditWindow, LeavingABoxCommitsWhatItShows) {
         EXPECT_EQ(e.channel(1)->CHName, name);
         e.channel(1)->RxFre = "440.00030";
         e.w->SetGridEditData(false);
-        e.w->commitPendingEdit();  // the RX box holds the focus
-        EXPECT_EQ(e.channel(1)->RxFre.view(), "440.00025");
+        e.w->close();  // the RX box holds the focus
+        EXPECT_EQ(e.channel(1)->RxFre.view(), "440.00030");
         EXPECT_TRUE(e.prompter.log.empty());
     }
     {

@@ -52,8 +52,8 @@ TEST(KeyAssignWindow, APickIsStoredAtOnceAndKeptOnClose) {
 struct EmbMsgFixture : ::testing::Test {
     Document doc;
     std::unique_ptr<EmbMsgWindow> w;
-    void open() {
-        w = std::make_unique<EmbMsgWindow>(doc, Language::English, CodePage::Windows1252);
+    void open(CodePage page = CodePage::Windows1252) {
+        w = std::make_unique<EmbMsgWindow>(doc, Language::English, page);
         test::Activate(w.get());
     }
 };
@@ -139,6 +139,19 @@ TEST_F(EmbMsgFixture, ALineFromAFileWithOtherBytesStaysEditableButTakesNoneMore)
     EXPECT_EQ(box->text(), "abcd");
     w->commitPendingEdit();
     EXPECT_EQ(doc.gRadioData.EmbMsg.Line1.raw().substr(0, 5), std::string("abcd") + '\0');
+}
+
+// A byte the code page cannot show (here GB18030's lone 0x80 and a lead byte
+// at the end) stays that byte when the user edits the rest of the line.
+TEST_F(EmbMsgFixture, AnEditedLineKeepsTheBytesItCannotShow) {
+    doc.gRadioData.EmbMsg.Line1.assignWithNul("ab\x80" "cd\x81");
+    open(CodePage::GB18030);
+    QLineEdit* box = w->Text1[0];
+    box->setFocus();
+    box->end(false);
+    Type(box, "!");
+    w->commitPendingEdit();
+    EXPECT_EQ(doc.gRadioData.EmbMsg.Line1.raw().substr(0, 8), std::string("ab\x80" "cd\x81!") + '\0');
 }
 
 }  // namespace

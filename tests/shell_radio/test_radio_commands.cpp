@@ -459,20 +459,17 @@ void MessagesTakeTheFocus(test::ScriptedPrompter& prompter) {
     };
 }
 
-// A document opened and saved without an edit is the same file byte for
-// byte, with the channel grid, the channel editor and every settings editor
-// open, each in turn holding the focus in a box that shows a value its
-// commit would store anew: a frequency off the raster, an offset "0" (as
-// every shipped default file holds it), a message line with bytes after its
-// NUL, an FM frequency off its raster, an autodial memory with bytes after
-// its digits. Nor do the question on closing or the batch editor find a
-// change.
-TEST_F(RadioCommandsTest, AFileSavedWithoutAnEditIsTheSameFileByteForByte) {
+// A 400 - 480 MHz document whose every editor shows, in a box, a value the
+// box's commit would store anew: a frequency off the raster, an offset "0"
+// (as every shipped default file holds it), a message line with bytes after
+// its NUL, an FM frequency off its raster, an autodial memory with bytes
+// after its digits.
+RadioDataRec DataEveryEditorWouldStoreAnew() {
     auto record = ReadRecord(test::ShareDir() + "/Init/RN572_2.dat", kDataFileSize, Missing::Fail);
-    ASSERT_TRUE(record);
-    RadioDataRec data = DecodeDataFile(*record);
+    EXPECT_TRUE(record);
+    RadioDataRec data = DecodeDataFile(record.value_or(Bytes(kDataFileSize)));
     data.VFO.RxFre = "440.00030";
-    ASSERT_EQ(TrimNullStr(data.VFO.Offset), "0");
+    EXPECT_EQ(TrimNullStr(data.VFO.Offset), "0");
     data.EmbMsg.Line1 = std::string("abc") + '\0' + "xyz" + std::string(25, ' ');
     data.FM.FMCH[0] = "88.82 ";
     data.DTMF.AutodialMemory[0].Code = std::string("12") + '\0' + "3" + std::string(12, ' ');
@@ -484,6 +481,67 @@ TEST_F(RadioCommandsTest, AFileSavedWithoutAnEditIsTheSameFileByteForByte) {
     data.OptFeat.VOXDelay = 1;
     data.OptFeat.WorkCH = 0;
     data.DTMF.Speed = 1;
+    return data;
+}
+
+// The channel grid, the channel editor and every settings editor, each with
+// the control that has the focus in it, or would have it were its window
+// active.
+struct FocusedEditor {
+    QWidget* window;
+    std::function<QWidget*()> focus;  // puts the focus there and gives the control
+    QString shows;                    // what it shows, for a box
+};
+
+// Opens every editor window on the document and lists where each puts the
+// focus.
+std::vector<FocusedEditor> OpenEveryEditor(MainWindow& window, ChannelGridWindow* grid) {
+    for (const char* name : {kFrmCHInfoEdit, kFrmOptFeatures, kFrmKeyAssignm, kFrmRadio, kFrmDTMF, kFrmEmbMsg})
+        EXPECT_NE(window.ShowChildForm(name), nullptr) << name;
+    auto* editor = dynamic_cast<ChannelEditWindow*>(window.findChildForm(kFrmCHInfoEdit));
+    auto* fm = dynamic_cast<RadioWindow*>(window.findChildForm(kFrmRadio));
+    auto* dtmf = dynamic_cast<DtmfWindow*>(window.findChildForm(kFrmDTMF));
+    auto* message = dynamic_cast<EmbMsgWindow*>(window.findChildForm(kFrmEmbMsg));
+    auto* keys = dynamic_cast<KeyAssignWindow*>(window.findChildForm(kFrmKeyAssignm));
+    auto* setup = dynamic_cast<OptFeaturesWindow*>(window.findChildForm(kFrmOptFeatures));
+    if (!grid || !editor || !fm || !dtmf || !message || !keys || !setup) {
+        ADD_FAILURE() << "an editor window is missing";
+        return {};
+    }
+    return {
+        // The grid's editor on the VFO's RX cell, where the window placed it.
+        {grid, [grid] { grid->Text1->setFocus(); return grid->Text1; }, "440.00030"},
+        {editor, [editor] { editor->Text1->setFocus(); return editor->Text1; }, "440.00030"},
+        // A click on the first FM channel and on the first memory enters them.
+        {fm, [fm] { emit fm->MSFlexGrid1->cellClicked(0, 1); return fm->Text1; }, "88.82"},
+        {dtmf, [dtmf] { emit dtmf->MSFlexGrid1->cellClicked(0, 1); return dtmf->Text3; }, "12"},
+        {message, [message] { message->Text1[0]->setFocus(); return message->Text1[0]; }, "abc"},
+        {keys, [keys] { keys->Combo1[1]->setFocus(); return keys->Combo1[1]; }, {}},
+        {setup, [setup] { setup->Combo1[0]->setFocus(); return setup->Combo1[0]; }, {}},
+    };
+}
+
+// Makes the editor the active child window of the active main window and
+// puts the focus on its control.
+void FocusIn(MainWindow& window, const FocusedEditor& f) {
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f.window->parentWidget()));
+    QWidget* control = f.focus();
+    ASSERT_TRUE(control->hasFocus());
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        EXPECT_EQ(box->text(), f.shows);
+    }
+}
+
+// A document opened and saved without an edit is the same file byte for
+// byte, with the channel grid, the channel editor and every settings editor
+// open, each in turn holding the focus in a box that shows a value its
+// commit would store anew. Nor do the question on closing or the batch
+// editor find a change.
+TEST_F(RadioCommandsTest, AFileSavedWithoutAnEditIsTheSameFileByteForByte) {
+    const RadioDataRec data = DataEveryEditorWouldStoreAnew();
     const Bytes bytes = EncodeDataFile(data);
     const std::string original(bytes.begin(), bytes.end());
     const std::string file = settingsDir.write("mine.dat", original);
@@ -494,43 +552,14 @@ TEST_F(RadioCommandsTest, AFileSavedWithoutAnEditIsTheSameFileByteForByte) {
     ChooseFromMenu(*window, MenuItem::mnuFileOpen);
     ASSERT_EQ(state.doc.gFileName, file);
     ASSERT_EQ(state.doc.gBandStr, "400 - 480 MHz");
-    for (const char* name : {kFrmCHInfoEdit, kFrmOptFeatures, kFrmKeyAssignm, kFrmRadio, kFrmDTMF, kFrmEmbMsg})
-        ASSERT_NE(window->ShowChildForm(name), nullptr) << name;
+    const std::vector<FocusedEditor> focused = OpenEveryEditor(*window, grid());
+    ASSERT_FALSE(focused.empty());
     ASSERT_FALSE(documents->IsDataChanged(state));
     MessagesTakeTheFocus(prompter);
 
-    auto* editor = dynamic_cast<ChannelEditWindow*>(window->findChildForm(kFrmCHInfoEdit));
-    auto* fm = dynamic_cast<RadioWindow*>(window->findChildForm(kFrmRadio));
-    auto* dtmf = dynamic_cast<DtmfWindow*>(window->findChildForm(kFrmDTMF));
-    auto* message = dynamic_cast<EmbMsgWindow*>(window->findChildForm(kFrmEmbMsg));
-    auto* keys = dynamic_cast<KeyAssignWindow*>(window->findChildForm(kFrmKeyAssignm));
-    auto* setup = dynamic_cast<OptFeaturesWindow*>(window->findChildForm(kFrmOptFeatures));
-    const struct {
-        QWidget* window;
-        std::function<QWidget*()> focus;  // the control that then has the focus
-        QString shows;                    // what it shows, for a box
-    } focused[] = {
-        // The grid's editor on the VFO's RX cell, where the window placed it.
-        {grid(), [this] { grid()->Text1->setFocus(); return grid()->Text1; }, "440.00030"},
-        {editor, [editor] { editor->Text1->setFocus(); return editor->Text1; }, "440.00030"},
-        // A click on the first FM channel and on the first memory enters them.
-        {fm, [fm] { emit fm->MSFlexGrid1->cellClicked(0, 1); return fm->Text1; }, "88.82"},
-        {dtmf, [dtmf] { emit dtmf->MSFlexGrid1->cellClicked(0, 1); return dtmf->Text3; }, "12"},
-        {message, [message] { message->Text1[0]->setFocus(); return message->Text1[0]; }, "abc"},
-        {keys, [keys] { keys->Combo1[1]->setFocus(); return keys->Combo1[1]; }, {}},
-        {setup, [setup] { setup->Combo1[0]->setFocus(); return setup->Combo1[0]; }, {}},
-    };
     for (const auto& f : focused) {
         SCOPED_TRACE(f.window->objectName().toStdString() + " " + f.shows.toStdString());
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f.window->parentWidget()));
-        QWidget* control = f.focus();
-        ASSERT_TRUE(control->hasFocus());
-        if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            EXPECT_EQ(box->text(), f.shows);
-        }
+        FocusIn(*window, f);
         prompter.log.clear();
         prompter.answers = {PromptAnswer::OK};
         ChooseFromMenu(*window, MenuItem::mnuFileSave);
@@ -546,6 +575,45 @@ TEST_F(RadioCommandsTest, AFileSavedWithoutAnEditIsTheSameFileByteForByte) {
     EXPECT_TRUE(prompter.log.empty());
     EXPECT_FALSE(documents->IsDataChanged(state));
     EXPECT_TRUE(state.doc.gRadioData == data);
+}
+
+// Closing the editor windows stores nothing the user did not change: not
+// Window > Close All, not the read that closes them before it finds no port,
+// not the open that closes them before the file fails, though each window
+// still has a box that shows a value its commit would store anew as its
+// focus control.
+TEST_F(RadioCommandsTest, ClosingEditorsTheUserNeverTouchedChangesNothing) {
+    const RadioDataRec data = DataEveryEditorWouldStoreAnew();
+    const Bytes bytes = EncodeDataFile(data);
+    const std::string file = settingsDir.write("mine.dat", std::string(bytes.begin(), bytes.end()));
+    const std::string damaged = settingsDir.write("short.dat", "short");
+    const struct {
+        const char* name;
+        MenuItem command;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"close all", MenuItem::mnuCloseAll, {}},
+        {"read without a port", MenuItem::mnuReadFromRadio, {kNoPort}},
+        {"open of a damaged file", MenuItem::mnuFileOpen, {"file version error."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // the program of the case before
+        start();
+        RegisterSettingsEditors(*window, state, radio->channelWindows());
+        dialogs.openAnswers = {file};
+        trigger(MenuItem::mnuFileOpen);
+        ASSERT_EQ(state.doc.gFileName, file);
+        for (const auto& f : OpenEveryEditor(*window, grid())) FocusIn(*window, f);
+        ASSERT_FALSE(documents->IsDataChanged(state));
+        prompter.log.clear();
+        dialogs.openAnswers = {damaged};
+        ChooseFromMenu(*window, c.command);
+        EXPECT_EQ(prompter.texts(), c.texts);
+        EXPECT_EQ(childWindows(), 0);
+        EXPECT_FALSE(documents->IsDataChanged(state));
+        EXPECT_TRUE(state.doc.gRadioData == data);
+    }
 }
 
 // A radio read and written back without an edit receives every byte it

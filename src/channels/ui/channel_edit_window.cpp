@@ -24,6 +24,7 @@
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "lang/messages.h"
+#include "widgets/typed_text_filter.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk {
@@ -40,16 +41,10 @@ constexpr const char* kShownText = "shownText";
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The channel name takes "A" to "Z" and "0" to "9"; lowercase letters
-// become uppercase, typed or pasted.
-class ChannelNameValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        static const QRegularExpression allowed("^[A-Z0-9]*$");
-        return allowed.match(input).hasMatch() ? Acceptable : Invalid;
-    }
-};
+// become uppercase, typed or pasted. What a name read from a file holds
+// besides stays until the user removes it.
+bool ChannelNameCharAllowed(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+char32_t ChannelNameFold(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 // Box colour for a usable control, window colour for one that is not.
 void SetBoxColour(QWidget* w, bool box) {
@@ -113,10 +108,16 @@ void ChannelEditWindow::buildControls() {
         e->setObjectName(name);
         e->setGeometry(Twips(2640), Twips(top), Twips(kBoxWidth), Twips(kRowHeight));
         e->setMaxLength(maxLength);
-        if (pattern)
+        if (pattern) {
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
-        else
-            e->setValidator(new ChannelNameValidator(e));
+        } else {
+            // The name's limit is its field's bytes in the code page.
+            const CodePage page = page_;
+            TypedTextFilter::Install(
+                e, ChannelNameCharAllowed, maxLength,
+                [page](const QString& t) { return FromUtf8(t.toStdString(), page, Undecodable::KeepByte).size(); },
+                ChannelNameFold);
+        }
         e->installEventFilter(this);
         return e;
     };
@@ -296,7 +297,7 @@ void ChannelEditWindow::showRecord(const CHInfoRec& rec, int number) {
     Label4->setVisible(number != 0);
     Text4->setVisible(number != 0);
     Text4->setEnabled(number != 0);
-    Text4->setText(qs(ToUtf8(TrimNullStr(rec.CHName.view()), page_)));
+    TypedTextFilter::Show(Text4, qs(ToUtf8(TrimNullStr(rec.CHName.view()), page_, Undecodable::KeepByte)));
 
     const std::vector<std::string> tones = ToneList(l);
     setListItems(Combo2[1], tones);
@@ -397,7 +398,7 @@ void ChannelEditWindow::commitText(QLineEdit* box) {
     // them. A box shown empty and left so commits nothing, so an untouched
     // name always has a record.
     if (box == Text4)
-        value = box->text() == shown ? TrimNullStr(shownRecord_->CHName) : FromUtf8(value, page_);
+        value = box->text() == shown ? TrimNullStr(shownRecord_->CHName) : FromUtf8(value, page_, Undecodable::KeepByte);
     commit(code, value);
     SetGridEditData(false);
     committing_ = false;
@@ -475,19 +476,9 @@ bool ChannelEditWindow::boxHoldsUserEdit(const QLineEdit* box) const {
 
 void ChannelEditWindow::commitPendingEdit() {
     // A box holding a change the user made and that was not yet committed
-    // commits it, and nothing else is concluded.
-    if (holdsUserEdit()) {
-        for (QLineEdit* box : {Text1, Text2, Text4})
-            if (boxHoldsUserEdit(box)) commitText(box);
-        return;
-    }
-    // Otherwise the control holding the focus commits what it shows, as when
-    // the focus leaves it (a list a value it does not offer as the item
-    // shown).
-    QWidget* focus = focusWidget();
+    // commits it; a list or check box stored the user's choice at once.
     for (QLineEdit* box : {Text1, Text2, Text4})
-        if (box == focus) commitText(box);
-    if (const int list = listIndexOf(focus); list >= 0) listPicked(list, false);
+        if (boxHoldsUserEdit(box)) commitText(box);
 }
 
 bool ChannelEditWindow::holdsUserEdit() const {
@@ -557,7 +548,7 @@ void ChannelEditWindow::closeWindow() {
 
 void ChannelEditWindow::closeEvent(QCloseEvent* event) {
     // Form_Unload
-    commitPendingEdit();
+    commitUserEdit();
     ResetTextMenu(Text1);
     ResetTextMenu(Text2);
     if (windows_->editor == this) windows_->editor = nullptr;

@@ -34,8 +34,7 @@ public:
     // Shows a channel in every control: true first moves the selector to the
     // shared row, false takes the selector's channel and sets the row.
     void SetGridEditData(bool rIsGridChange) override;
-    // Commits a text box the user changed; without one, the control that
-    // has the focus commits what it shows (ValidateControls).
+    // Commits each text box the user changed.
     void commitPendingEdit() override;
     // A text box holds text other than the window showed in it.
     bool holdsUserEdit() const override;

@@ -384,7 +384,7 @@ void ChannelGridWindow::closeWindow() {
 
 void ChannelGridWindow::closeEvent(QCloseEvent* event) {
     // Form_Unload
-    commitPendingEdit();
+    commitUserEdit();
     if (windows_->grid == this) windows_->grid = nullptr;
     ResetTextMenu(Text1);
     if (hooks_.onUnload) {

@@ -51,7 +51,7 @@ public:
     void SetGridData() override;
     // Shows one grid row again as the table holds it.
     void reShowGrid(int rRow) override;
-    // Concludes the edit open in the grid (ValidateControls).
+    // Concludes the edit the user made in the grid's open editor.
     void commitPendingEdit() override;
     // The open editor shows other than what it was placed with.
     bool holdsUserEdit() const override;

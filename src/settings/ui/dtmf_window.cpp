@@ -309,7 +309,7 @@ bool DtmfWindow::holdsUserEdit() const {
 }
 
 void DtmfWindow::closeEvent(QCloseEvent* event) {
-    commitPendingEdit();
+    commitUserEdit();
     QWidget::closeEvent(event);
 }
 

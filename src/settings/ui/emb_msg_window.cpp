@@ -57,26 +57,23 @@ FixedText<32>& EmbMsgWindow::lineOf(int index) {
 
 void EmbMsgWindow::ShowEmbMsg() {
     for (int i = 0; i < 2; ++i) {
-        // A line a data file filled with other bytes shows what fits the box.
-        TypedTextFilter::Show(Text1[i], QString::fromStdString(ToUtf8(EmbMsgShownBytes(lineOf(i)), codePage_)));
+        // A line a data file filled with other bytes shows what fits the box;
+        // a byte the code page cannot show stands in the box for itself.
+        const std::string shown = ToUtf8(EmbMsgShownBytes(lineOf(i)), codePage_, Undecodable::KeepByte);
+        TypedTextFilter::Show(Text1[i], QString::fromStdString(shown));
         MarkBoxStored(Text1[i]);
     }
 }
 
 void EmbMsgWindow::Text1_LostFocus(int index) {
-    std::string bytes = FromUtf8(Text1[index]->text().toStdString(), codePage_);
+    std::string bytes = FromUtf8(Text1[index]->text().toStdString(), codePage_, Undecodable::KeepByte);
     StoreEmbMsgLine(lineOf(index), bytes);
     MarkBoxStored(Text1[index]);
 }
 
 void EmbMsgWindow::commitPendingEdit() {
-    if (holdsUserEdit()) {
-        for (int i = 0; i < 2; ++i)
-            if (BoxHoldsUserEdit(Text1[i])) Text1_LostFocus(i);
-        return;
-    }
     for (int i = 0; i < 2; ++i)
-        if (Text1[i]->hasFocus()) Text1_LostFocus(i);
+        if (BoxHoldsUserEdit(Text1[i])) Text1_LostFocus(i);
 }
 
 bool EmbMsgWindow::holdsUserEdit() const {
@@ -84,7 +81,7 @@ bool EmbMsgWindow::holdsUserEdit() const {
 }
 
 void EmbMsgWindow::closeEvent(QCloseEvent* event) {
-    commitPendingEdit();
+    commitUserEdit();
     for (QLineEdit* box : Text1) ResetTextMenu(box);
     QWidget::closeEvent(event);
 }

@@ -23,8 +23,7 @@ public:
     // The client area the window is laid out for.
     QSize sizeHint() const override;
 
-    // Stores a line the user changed; without one, the line of the box that
-    // has the focus.
+    // Stores each line the user changed.
     void commitPendingEdit() override;
     // A box's text differs from the line as stored.
     bool holdsUserEdit() const override;

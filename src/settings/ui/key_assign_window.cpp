@@ -67,16 +67,6 @@ void KeyAssignWindow::Combo1_Click(int index) {
     SaveKeyAssign(doc_.gRadioData.KeyAssign, index, Combo1[index]->currentIndex());
 }
 
-void KeyAssignWindow::commitPendingEdit() {
-    for (int i = 0; i < kKeyLists; ++i)
-        if (Combo1[i]->hasFocus()) Combo1_Click(i);
-}
-
-void KeyAssignWindow::closeEvent(QCloseEvent* event) {
-    commitPendingEdit();
-    QWidget::closeEvent(event);
-}
-
 KeyAssignWindow::~KeyAssignWindow() { ReleaseEditorForm(this); }
 
 QSize KeyAssignWindow::sizeHint() const { return QSize(Twips(6585), Twips(1560)); }

@@ -23,9 +23,8 @@ public:
 
     // Shows the three fields; each list stores what it shows.
     void SetShowData();
-    // The list that has the focus stores its selection once more.
-    void commitPendingEdit() override;
-    // None: a pick is stored at once.
+    // Nothing waits: a pick is stored at once.
+    void commitPendingEdit() override {}
     bool holdsUserEdit() const override { return false; }
 
     std::array<QComboBox*, 3> Combo1{};  // 0 PF1 long, 1 PF2, 2 PF1 short
@@ -33,7 +32,6 @@ public:
     QPushButton* CommandClose = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void InitShowList();

@@ -213,17 +213,12 @@ bool RadioWindow::gridEditHeld() const { return editRow_ != 0 && editCol_ != 0 &
 bool RadioWindow::holdsUserEdit() const { return gridEditHeld() || BoxHoldsUserEdit(Text2); }
 
 void RadioWindow::commitPendingEdit() {
-    if (holdsUserEdit()) {
-        if (gridEditHeld()) CommitGridEdit();
-        if (BoxHoldsUserEdit(Text2)) Text2_LostFocus();
-        return;
-    }
-    if (Text1->hasFocus()) CommitGridEdit();
-    if (Text2->hasFocus()) Text2_LostFocus();
+    if (gridEditHeld()) CommitGridEdit();
+    if (BoxHoldsUserEdit(Text2)) Text2_LostFocus();
 }
 
 void RadioWindow::closeEvent(QCloseEvent* event) {
-    commitPendingEdit();
+    commitUserEdit();
     ResetTextMenu(Text1);
     QWidget::closeEvent(event);
 }

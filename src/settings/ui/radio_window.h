@@ -28,8 +28,7 @@ public:
     // Refills the work- and second-channel lists from the channels in use
     // and selects (and stores) the stored channels again.
     void ReSetRadioCH();
-    // Stores what the user changed in the grid editor or the scan frequency;
-    // without a change, the box that has the focus.
+    // Stores what the user changed in the grid editor or the scan frequency.
     void commitPendingEdit() override;
     // The grid editor or the scan-frequency box holds text the user changed
     // that is not yet stored.
