@@ -154,7 +154,11 @@ Folders Folders::FromEnvironment(std::string_view app, std::string binaryDir) {
 std::string Folders::ProgramPath(std::string_view relative) const { return Join(programDir_, relative); }
 
 std::string Folders::ReadPath(std::string_view relative) const {
-    if (settingsDir_.empty()) return Join(programDir_, relative);
+    if (settingsDir_.empty()) {
+        // A file that is missing is not made in the program folder either.
+        const std::string shipped = Join(programDir_, relative);
+        return Exists(shipped) ? shipped : Join(kNowhere, relative);
+    }
     const std::string own = Join(settingsDir_, relative);
     if (Exists(own)) return own;
     const std::string shipped = Join(programDir_, relative);

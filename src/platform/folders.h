@@ -48,7 +48,8 @@ public:
     std::string ProgramPath(std::string_view relative) const;
     // The file to read: the settings folder's copy when it exists, else the
     // program folder's copy when that exists, else the settings folder's path.
-    // Without a settings folder: the program folder's path.
+    // Without a settings folder: the program folder's copy when it exists,
+    // else a path where nothing can be made (see WritePath).
     std::string ReadPath(std::string_view relative) const;
     // The file to write, in the settings folder; its folders are created
     // (mode 0700) when missing. Without a settings folder: a path below a

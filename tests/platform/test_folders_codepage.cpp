@@ -152,13 +152,15 @@ TEST(Folders, ASettingsFolderThatIsNotTheUsersOwnIsNotUsed) {
         EXPECT_EQ(f.settingsRefused()->where, folder);
         EXPECT_EQ(f.settingsDir(), "");
         EXPECT_EQ(f.ReadPath("Setting.ini"), program / "Setting.ini");
-        EXPECT_EQ(f.ReadPath("Habit.ini"), program / "Habit.ini");
-        // Nothing can be written where the settings would go, nor made there.
-        const std::string w = f.WritePath("language/mysetup.ini");
-        EXPECT_EQ(w.rfind(config.path(), 0), std::string::npos) << w;
-        const int fd = ::open(w.c_str(), O_WRONLY | O_CREAT, 0600);
-        EXPECT_LT(fd, 0);
-        if (fd >= 0) ::close(fd);
+        // Nothing can be made where the settings would go, nor in the program
+        // folder for a file missing there (a reader that makes a missing file).
+        for (const std::string& path : {f.WritePath("language/mysetup.ini"), f.ReadPath("Habit.ini")}) {
+            EXPECT_EQ(path.rfind(config.path(), 0), std::string::npos) << path;
+            EXPECT_EQ(path.rfind(program.path(), 0), std::string::npos) << path;
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+            EXPECT_LT(fd, 0) << path;
+            if (fd >= 0) ::close(fd);
+        }
         EXPECT_FALSE(std::filesystem::exists(folder + "/language", ec));
     }
 }

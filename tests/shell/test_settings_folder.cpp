@@ -57,9 +57,13 @@ TEST(SettingsFolder, AFolderThatIsNotTheUsersOwnKeepsNothingAndSaysSo) {
         ::chmod(folder.c_str(), 0700);
         c.make(folder);
         const auto before = Contents(folder);
+        TempFolder programTmp;  // a copy of the shipped files, to see that nothing is made there
+        const std::string program = programTmp / "share";
+        fs::copy(ShareDir(), program, fs::copy_options::recursive);
+        const auto shipped = Contents(program);
 
         ScopedEnv env;
-        env.set("TMK_PROGRAM_DIR", ShareDir()).unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
+        env.set("TMK_PROGRAM_DIR", program).unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
         const Folders folders = Folders::FromEnvironment("tmk27p");
         AppState state;
         ScriptedPrompter prompter;
@@ -88,6 +92,7 @@ TEST(SettingsFolder, AFolderThatIsNotTheUsersOwnKeepsNothingAndSaysSo) {
         EXPECT_EQ(state.comm.gMaxLinkTimers, 3);  // the default, not what was left there
         EXPECT_EQ(read, SettingRec{});
         EXPECT_EQ(Contents(folder), before);
+        EXPECT_EQ(Contents(program), shipped);
         EXPECT_EQ(state.doc.gRadioData.CHCount, 80);  // the new document from the shipped files
     }
 }
