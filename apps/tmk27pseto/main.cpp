@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     UseProgramFonts(chinese);
     const CodePage page = chinese ? CodePage::GB18030 : CodePage::Windows1252;
     SecretBoxSealer sealer(folders.WritePath("answer.key"));
-    SetupSettings settings(folders.ReadPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page);
+    SetupSettings settings(folders, sealer, page);
     QtPrompter prompter(kTitle);
     settings.notice.show = [&](const SettingsFailure& failure) {
         const Language lang = chinese ? Language::Chinese : Language::English;

@@ -46,8 +46,13 @@ inline constexpr LangText gMsgSettingsNotKept{
 inline constexpr LangText gMsgSettingsFileNotKept{
     "Settings cannot be saved in this file, so they will not be kept:",
     "无法在此文件中保存设置，设置将不会被保留："};
+inline constexpr LangText gMsgSettingsFolderNotOwn{
+    "This settings folder belongs to someone else or others can change it, so settings will not be kept:",
+    "此设置文件夹属于他人或他人可以修改，设置将不会被保留："};
 inline std::string SettingsNotKeptText(Language lang, const SettingsFailure& failure) {
-    const LangText& text = failure.fault == SettingsFault::File ? gMsgSettingsFileNotKept : gMsgSettingsNotKept;
+    const LangText& text = failure.fault == SettingsFault::File     ? gMsgSettingsFileNotKept
+                           : failure.fault == SettingsFault::NotOwn ? gMsgSettingsFolderNotOwn
+                                                                    : gMsgSettingsNotKept;
     return text(lang) + "\r\n" + failure.where;
 }
 inline constexpr LangText gMsgFreOutOfRange{"Frequency is out of range.", "频率超出范围。"};

@@ -1,9 +1,11 @@
 #include "platform/folders.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -38,6 +40,15 @@ std::string Join(const std::string& folder, std::string_view relative) {
     return folder + "/" + std::string(relative);
 }
 
+// Below a device: nothing can be read or made there, whatever is joined to it.
+constexpr const char* kNowhere = "/dev/null";
+
+// The real path of an existing folder; empty when it cannot be resolved.
+std::string RealPath(const std::string& path) {
+    char buf[PATH_MAX];
+    return ::realpath(path.c_str(), buf) != nullptr ? std::string(buf) : std::string();
+}
+
 }  // namespace
 
 std::string BinaryDir() {
@@ -56,6 +67,50 @@ bool MakeFolders(const std::string& path, unsigned mode) {
     if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash), mode))
         return false;
     return ::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0 || (errno == EEXIST && IsFolder(path));
+}
+
+std::string HomeFolder() {
+    if (std::string home = Env("HOME"); !home.empty()) return home;
+    long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(hint > 0 ? static_cast<std::size_t>(hint) : 16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    int rc = 0;
+    while ((rc = ::getpwuid_r(::geteuid(), &entry, buf.data(), buf.size(), &found)) == ERANGE &&
+           buf.size() < (1u << 20))
+        buf.resize(buf.size() * 2);
+    if (rc != 0 || found == nullptr || entry.pw_dir == nullptr) return {};
+    return entry.pw_dir;
+}
+
+std::string ConfigFolder() {
+    const std::string config = Env("XDG_CONFIG_HOME");
+    if (!config.empty() && config.front() == '/') return config;
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : Join(home, ".config");
+}
+
+std::string SettingsFolderPath(std::string_view app, bool* found) {
+    if (found != nullptr) *found = true;
+    if (std::string own = Env("TMK_SETTINGS_DIR"); !own.empty()) return own;
+    const std::string config = ConfigFolder();
+    if (!config.empty()) return Join(config, app);
+    if (found != nullptr) *found = false;
+    return Join("~/.config", app);
+}
+
+std::optional<SettingsFailure> SettingsFolderRefusal(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) return SettingsFailure{SettingsFault::Folder, path};
+    // A link that someone else put in the folder's place leads wherever they chose.
+    if (S_ISLNK(st.st_mode)) {
+        if (st.st_uid != ::geteuid()) return SettingsFailure{SettingsFault::NotOwn, path};
+        if (::stat(path.c_str(), &st) != 0) return SettingsFailure{SettingsFault::Folder, path};
+    }
+    if (!S_ISDIR(st.st_mode)) return SettingsFailure{SettingsFault::Folder, path};
+    if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return SettingsFailure{SettingsFault::NotOwn, path};
+    return std::nullopt;
 }
 
 Folders Folders::FromEnvironment(std::string_view app, std::string binaryDir) {
@@ -77,22 +132,33 @@ Folders Folders::FromEnvironment(std::string_view app, std::string binaryDir) {
         }
         if (program.empty()) program = binaryDir.empty() ? "." : binaryDir;
     }
-    std::string settings = Env("TMK_SETTINGS_DIR");
-    if (settings.empty()) {
-        std::string config = Env("XDG_CONFIG_HOME");
-        if (config.empty() || config.front() != '/') {
-            const std::string home = Env("HOME");
-            config = home.empty() ? std::string("/tmp") : home + "/.config";
-        }
-        settings = Join(config, app);
+    bool found = false;
+    std::string settings = SettingsFolderPath(app, &found);
+    std::optional<SettingsFailure> refused;
+    if (!found) {
+        refused = SettingsFailure{SettingsFault::Folder, settings};
+    } else {
+        MakeFolders(settings, 0700);
+        refused = SettingsFolderRefusal(settings);
     }
-    MakeFolders(settings, 0700);
+    if (refused) {
+        Folders f(std::move(program), std::string());
+        f.refused_ = std::move(refused);
+        return f;
+    }
+    // Used by its real path from here on: what a link led to when it was checked.
+    if (std::string real = RealPath(settings); !real.empty()) settings = std::move(real);
     return Folders(std::move(program), std::move(settings));
 }
 
 std::string Folders::ProgramPath(std::string_view relative) const { return Join(programDir_, relative); }
 
 std::string Folders::ReadPath(std::string_view relative) const {
+    if (settingsDir_.empty()) {
+        // A file that is missing is not made in the program folder either.
+        const std::string shipped = Join(programDir_, relative);
+        return Exists(shipped) ? shipped : Join(kNowhere, relative);
+    }
     const std::string own = Join(settingsDir_, relative);
     if (Exists(own)) return own;
     const std::string shipped = Join(programDir_, relative);
@@ -101,6 +167,7 @@ std::string Folders::ReadPath(std::string_view relative) const {
 }
 
 std::string Folders::WritePath(std::string_view relative) const {
+    if (settingsDir_.empty()) return Join(kNowhere, relative);
     const std::string path = Join(settingsDir_, relative);
     const auto slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0) MakeFolders(path.substr(0, slash), 0700);

@@ -8,38 +8,58 @@
 // <binary>/../../share.
 // Settings folder: every file the program writes, per user, mode 0700.
 // $TMK_SETTINGS_DIR when set, else $XDG_CONFIG_HOME/<app>, else
-// $HOME/.config/<app>.
+// <home>/.config/<app>, where the home folder is $HOME or, when that is not
+// set, the user's entry in the user database.
 // A file is read from the settings folder when it is there, else from the
 // program folder when it is there; it is always written to the settings folder.
+//
+// The settings folder is used only when it is the user's own: a folder (or a
+// link the user made to one) that belongs to the user and that no one else
+// may write. Any other folder could hold files that someone else put there or
+// reads: settings are then neither read from it nor written anywhere for
+// this run, and the settings notice says why.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/settings_notice.h"
 
 namespace tmk {
 
 class Folders {
 public:
+    // Settings kept in `settingsDir` as it is (tests, and folders already checked).
     Folders(std::string programDir, std::string settingsDir)
         : programDir_(std::move(programDir)), settingsDir_(std::move(settingsDir)) {}
 
     // From the environment, for the program `app` ("tmk27p" or "tmk27pseto")
     // whose binary lies in `binaryDir` (empty: the running binary's folder).
+    // The settings folder is made when missing, then checked.
     static Folders FromEnvironment(std::string_view app, std::string binaryDir = {});
 
     const std::string& programDir() const { return programDir_; }
+    // The folder the settings are kept in; empty when they are not kept.
     const std::string& settingsDir() const { return settingsDir_; }
+    // Why settings are not kept this run (the settings folder is not the
+    // user's own, or there is none); nothing when they are.
+    const std::optional<SettingsFailure>& settingsRefused() const { return refused_; }
 
     // A shipped file under the program folder ("Init/RN572_4.dat").
     std::string ProgramPath(std::string_view relative) const;
     // The file to read: the settings folder's copy when it exists, else the
     // program folder's copy when that exists, else the settings folder's path.
+    // Without a settings folder: the program folder's copy when it exists,
+    // else a path where nothing can be made (see WritePath).
     std::string ReadPath(std::string_view relative) const;
     // The file to write, in the settings folder; its folders are created
-    // (mode 0700) when missing.
+    // (mode 0700) when missing. Without a settings folder: a path below a
+    // device, where nothing can be read, written or made.
     std::string WritePath(std::string_view relative) const;
 
 private:
     std::string programDir_;
     std::string settingsDir_;
+    std::optional<SettingsFailure> refused_;
 };
 
 // The folder of the running binary; empty when it cannot be found.
@@ -47,5 +67,26 @@ std::string BinaryDir();
 
 // Creates a folder and its parents (new ones with the given mode).
 bool MakeFolders(const std::string& path, unsigned mode = 0700);
+
+// The user's home folder: $HOME when set, else the home folder of the user's
+// entry (the effective user id) in the user database; empty when neither
+// gives one.
+std::string HomeFolder();
+
+// The folder of per-user settings: $XDG_CONFIG_HOME when it is an absolute
+// path, else <home>/.config; empty when there is no home folder.
+std::string ConfigFolder();
+
+// The path of the settings folder of `app` by the rule above, or a text
+// naming it for the user when there is no home folder ("~/.config/<app>";
+// `found` false then).
+std::string SettingsFolderPath(std::string_view app, bool* found = nullptr);
+
+// Why the folder at `path` may not keep this user's settings; nothing when it
+// may: it is a folder, or a link the user owns to one, that belongs to the
+// user (the effective user id) and that neither its group nor others may
+// write. A path that is no folder at all: SettingsFault::Folder; a folder
+// (or link) that is not the user's own: SettingsFault::NotOwn.
+std::optional<SettingsFailure> SettingsFolderRefusal(const std::string& path);
 
 }  // namespace tmk

@@ -32,6 +32,11 @@ int16_t ParseComPort(std::string_view v) {
 SetupSettings::SetupSettings(std::string readPath, std::string writePath, const AnswerSealer& sealer, CodePage page)
     : readPath_(std::move(readPath)), writePath_(std::move(writePath)), sealer_(sealer), page_(page) {}
 
+SetupSettings::SetupSettings(const Folders& folders, const AnswerSealer& sealer, CodePage page)
+    : SetupSettings(folders.ReadPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page) {
+    notice.refused = folders.settingsRefused();
+}
+
 ProfileFile& SetupSettings::file(const std::string& path) const {
     if (!file_ || file_->path() != path)
         file_.emplace(path);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/code_page.h"
+#include "platform/folders.h"
 #include "platform/profile_file.h"
 #include "platform/secret_box.h"
 #include "platform/settings_notice.h"
@@ -49,6 +50,10 @@ public:
     // writePath: the settings folder's file. Texts are kept in UTF-8 in the
     // file and as bytes of the code page in the record.
     SetupSettings(std::string readPath, std::string writePath, const AnswerSealer& sealer, CodePage page);
+    // The running tool's: mysetup.ini of the settings folder (read from the
+    // program folder when missing there); when the settings folder was
+    // refused, nothing is kept and the notice tells why.
+    SetupSettings(const Folders& folders, const AnswerSealer& sealer, CodePage page);
 
     int16_t comPort() const;
     void saveComPort(int16_t port);

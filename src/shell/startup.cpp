@@ -75,6 +75,9 @@ std::string MySetupPath(const Folders& folders) {
 }
 
 void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& documents) {
+    // A settings folder that is not the user's own keeps nothing; the first
+    // setting written says so.
+    state.settingsNotice.refused = env.folders.settingsRefused();
     // Numbers are always formatted and parsed with "." (the C locale): the
     // system's decimal separator is neither read nor changed.
     SetStartLanguage(state, env.systemIsSimplifiedChinese);
@@ -89,7 +92,10 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
     state.gIsVista = false;  // this system never counts as that Windows version
 
     ProfileFile mysetup(MySetupPath(env.folders));
-    ReadSerialSettings(state, mysetup);
+    if (env.folders.settingsDir().empty())  // no settings kept: the shipped file, if any, is read
+        ReadSerialSettings(state, ProfileFile(env.folders.ReadPath("language/mysetup.ini")));
+    else
+        ReadSerialSettings(state, mysetup);
     CheckComPort(state, env.comPortExists, env.firstComPort);
     state.settingsNotice.Note(WriteBackSerialSettings(state, mysetup), mysetup.path());
 

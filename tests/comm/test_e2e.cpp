@@ -185,23 +185,32 @@ TEST_F(EndToEnd, PortThatIsNotThereIsReportedAndNeverOpen) {
     EXPECT_FALSE(link->isOpen());
 }
 
+// Another program holds the radio's line: under the same COM number, or under
+// another number whose link leads to the same device.
 TEST_F(EndToEnd, APortHeldByAnotherProgramIsReportedAndNeverLeftOpen) {
     Radiosim sim(settingsDir, {});
     ASSERT_FALSE(sim.pty().empty());
-    QtSerialLink holder([dir = settingsDir.path()](int16_t n) { return ComPortDevice(n, dir); });
-    ASSERT_TRUE(holder.open({7, 0, 1}));  // another program has the port
-    ReadFromRadio(*session);
-    session->BeginInfoRead();
-    WriteToRadio(*session);
-    EXPECT_FALSE(session->running());
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>(3, "Cannot Open Communication Port."));
-    EXPECT_FALSE(link->isOpen());
-    holder.close();  // once it lets go, the port is there for the program
-    ReadFromRadio(*session);
-    ASSERT_TRUE(runSession());
-    EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
-    EXPECT_FALSE(link->isOpen());
-    EXPECT_TRUE(holder.open({7, 0, 1}));  // and free again afterwards
+    fs::create_symlink(sim.pty(), settingsDir / "ports/COM8");
+    for (const int16_t held : {int16_t{7}, int16_t{8}}) {
+        SCOPED_TRACE(held);
+        prompter.log.clear();
+        QtSerialLink holder([dir = settingsDir.path()](int16_t n) { return ComPortDevice(n, dir); });
+        ASSERT_TRUE(holder.open({held, 0, 1}));  // another program has the port
+        const int holders = test::OpenDescriptorsOn(sim.pty());
+        ReadFromRadio(*session);
+        session->BeginInfoRead();
+        WriteToRadio(*session);
+        EXPECT_FALSE(session->running());
+        EXPECT_EQ(prompter.texts(), std::vector<std::string>(3, "Cannot Open Communication Port."));
+        EXPECT_FALSE(link->isOpen());
+        EXPECT_EQ(test::OpenDescriptorsOn(sim.pty()), holders);  // the holder's alone
+        holder.close();  // once it lets go, the port is there for the program
+        ReadFromRadio(*session);
+        ASSERT_TRUE(runSession());
+        EXPECT_EQ(prompter.texts().back(), "Read Data Completed.");
+        EXPECT_FALSE(link->isOpen());
+        EXPECT_TRUE(holder.open({held, 0, 1}));  // and free again afterwards
+    }
 }
 
 // Faults through the real port: each run ends on its own path in bounded

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 
 #include "platform/code_page.h"
 #include "platform/folders.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 using namespace tmk;
@@ -44,6 +52,117 @@ TEST(Folders, EnvironmentMovesBothFolders) {
     ::unsetenv("TMK_PROGRAM_DIR");
     ::unsetenv("TMK_SETTINGS_DIR");
     ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// Without HOME the settings go below the home folder of the user's entry in
+// the user database, never to a folder that anyone may make first.
+TEST(Folders, WithoutHomeTheHomeFolderComesFromTheUserDatabase) {
+    test::ScopedEnv env;
+    env.unset("HOME").unset("XDG_CONFIG_HOME").unset("TMK_SETTINGS_DIR");
+    const passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string home = entry->pw_dir;
+    EXPECT_EQ(HomeFolder(), home);
+    EXPECT_EQ(ConfigFolder(), home + "/.config");
+    EXPECT_EQ(SettingsFolderPath("tmk27p"), home + "/.config/tmk27p");
+    EXPECT_EQ(SettingsFolderPath("tmk27pseto"), home + "/.config/tmk27pseto");
+    env.set("HOME", "");  // set but empty is no home either
+    EXPECT_EQ(SettingsFolderPath("tmk27p"), home + "/.config/tmk27p");
+    env.set("HOME", "/home/someone");
+    EXPECT_EQ(SettingsFolderPath("tmk27p"), "/home/someone/.config/tmk27p");
+}
+
+// The settings folder is used only when it is the user's own and no one else
+// may write it; otherwise nothing is read from it or written anywhere, and
+// the refusal names the folder. (The tests run as root: "someone else" is
+// uid 65534.)
+TEST(Folders, ASettingsFolderThatIsNotTheUsersOwnIsNotUsed) {
+    constexpr uid_t kOther = 65534;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& folder, const std::string& config)> make;
+        std::optional<SettingsFault> refused;  // nothing: the folder is used
+    };
+    const auto folderWithMode = [](mode_t mode) {
+        return [mode](const std::string& f, const std::string&) {
+            ::mkdir(f.c_str(), 0700);
+            ::chmod(f.c_str(), mode);
+        };
+    };
+    const Case cases[] = {
+        {"missing: made private", [](const std::string&, const std::string&) {}, std::nullopt},
+        {"own, 0700", folderWithMode(0700), std::nullopt},
+        {"own, 0755", folderWithMode(0755), std::nullopt},
+        {"own, group may write", folderWithMode(0770), SettingsFault::NotOwn},
+        {"own, others may write", folderWithMode(0707), SettingsFault::NotOwn},
+        {"own, anyone may write, sticky", folderWithMode(01777), SettingsFault::NotOwn},
+        {"someone else's",
+         [](const std::string& f, const std::string&) {
+             ::mkdir(f.c_str(), 0700);
+             ASSERT_EQ(::chown(f.c_str(), kOther, kOther), 0);
+         },
+         SettingsFault::NotOwn},
+        {"someone else's link to a folder of the user's",
+         [](const std::string& f, const std::string& config) {
+             ::mkdir((config + "/real").c_str(), 0700);
+             ::symlink((config + "/real").c_str(), f.c_str());
+             ASSERT_EQ(::lchown(f.c_str(), kOther, kOther), 0);
+         },
+         SettingsFault::NotOwn},
+        {"the user's link to someone else's folder",
+         [](const std::string& f, const std::string& config) {
+             ::mkdir((config + "/real").c_str(), 0700);
+             ASSERT_EQ(::chown((config + "/real").c_str(), kOther, kOther), 0);
+             ::symlink((config + "/real").c_str(), f.c_str());
+         },
+         SettingsFault::NotOwn},
+        {"the user's link to a private folder of the user's",
+         [](const std::string& f, const std::string& config) {
+             ::mkdir((config + "/real").c_str(), 0700);
+             ::symlink((config + "/real").c_str(), f.c_str());
+         },
+         std::nullopt},
+        {"a file in the folder's place",
+         [](const std::string& f, const std::string&) { std::ofstream(f) << "x"; }, SettingsFault::Folder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder program, config;
+        program.write("Setting.ini", "P");
+        const std::string folder = config / "tmk27p";
+        c.make(folder, config.path());
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec)) {
+            // What someone else left there to be read.
+            std::ofstream(folder + "/Setting.ini") << "planted";
+        }
+        test::ScopedEnv env;
+        env.set("TMK_PROGRAM_DIR", program.path()).unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
+        const Folders f = Folders::FromEnvironment("tmk27p");
+        if (!c.refused) {
+            EXPECT_FALSE(f.settingsRefused().has_value());
+            EXPECT_EQ(f.settingsDir(), std::filesystem::canonical(folder).string());
+            struct stat st {};
+            ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 022, 0u);
+            continue;
+        }
+        ASSERT_TRUE(f.settingsRefused().has_value());
+        EXPECT_EQ(f.settingsRefused()->fault, *c.refused);
+        EXPECT_EQ(f.settingsRefused()->where, folder);
+        EXPECT_EQ(f.settingsDir(), "");
+        EXPECT_EQ(f.ReadPath("Setting.ini"), program / "Setting.ini");
+        // Nothing can be made where the settings would go, nor in the program
+        // folder for a file missing there (a reader that makes a missing file).
+        for (const std::string& path : {f.WritePath("language/mysetup.ini"), f.ReadPath("Habit.ini")}) {
+            EXPECT_EQ(path.rfind(config.path(), 0), std::string::npos) << path;
+            EXPECT_EQ(path.rfind(program.path(), 0), std::string::npos) << path;
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+            EXPECT_LT(fd, 0) << path;
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder + "/language", ec));
+    }
 }
 
 TEST(CodePage, ConvertsBothWays) {

@@ -10,9 +10,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "comm/frames.h"
+#include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
 #include "support/open_descriptors.h"
+#include "support/temp_folder.h"
 
 namespace tmk {
 namespace {
@@ -147,6 +151,39 @@ TEST_F(LinkOnPty, ATerminalThatHangsUpClosesThePort) {
     pty.master = -1;
     Pump(100);
     EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(test::OpenDescriptorsOn(pty.device), 1);
+}
+
+// A COM port is one program's at a time, whatever name reaches its device: a
+// link that reaches the held device by another COM number (a link of its
+// own, a link to that link) cannot open it, holds nothing of it, and takes
+// it once the first lets go. The tests run as root, whom a terminal's
+// exclusive mode lets through.
+TEST_F(LinkOnPty, ADeviceHeldUnderOneNameCannotBeOpenedUnderAnother) {
+    namespace fs = std::filesystem;
+    test::TempFolder dir;
+    fs::create_directories(dir / "ports");
+    fs::create_symlink(pty.device, dir / "ports/COM5");
+    fs::create_symlink(pty.device, dir / "ports/COM6");
+    fs::create_symlink(dir / "ports/COM6", dir / "ports/COM7");
+    const auto deviceOf = [d = dir.path()](int16_t n) { return ComPortDevice(n, d); };
+    QtSerialLink first(deviceOf), second(deviceOf);
+    ASSERT_TRUE(first.open({5, 0, 1}));
+    const int held = test::OpenDescriptorsOn(pty.device);
+    for (const int16_t other : {int16_t{6}, int16_t{7}, int16_t{5}}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(second.open({other, 0, 1}));
+        EXPECT_FALSE(second.isOpen());
+        EXPECT_EQ(test::OpenDescriptorsOn(pty.device), held);
+    }
+    first.close();
+    EXPECT_EQ(test::OpenDescriptorsOn(pty.device), 1);  // the test's own
+    ASSERT_TRUE(second.open({7, 0, 1}));
+    EXPECT_FALSE(first.open({5, 0, 1}));
+    // The line is the holder's alone.
+    second.write({0x02});
+    EXPECT_EQ(pty.received(100), frames::Bytes{0x02});
+    second.close();
     EXPECT_EQ(test::OpenDescriptorsOn(pty.device), 1);
 }
 

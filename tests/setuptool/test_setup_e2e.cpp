@@ -215,24 +215,32 @@ TEST(SetupEndToEnd, PortFaults) {
     }
 }
 
+// Another program holds the radio's line: under the same COM number, or under
+// another number whose link leads to the same device.
 TEST(SetupEndToEnd, APortHeldByAnotherProgramIsReportedAndNeverLeftOpen) {
     Rig rig;
     test::RadiosimProcess sim(RADIOSIM_PATH, rig.dir.path(), 7, {});
     ASSERT_FALSE(sim.pty().empty());
-    QtSerialLink holder([d = rig.dir.path()](int16_t n) { return ComPortDevice(n, d); });
-    ASSERT_TRUE(holder.open(PortSettings{7, 0, 1}));  // another program has the port
-    for (const bool write : {false, true}) {
-        write ? rig.session.Command2_Click() : rig.session.Command1_Click();
-        EXPECT_EQ(rig.prompter.texts().back(), "Cannot Open Communication Port.");
-        EXPECT_FALSE(rig.session.running());
+    std::filesystem::create_symlink(sim.pty(), rig.dir / "ports/COM8");
+    for (const int16_t held : {int16_t{7}, int16_t{8}}) {
+        SCOPED_TRACE(held);
+        QtSerialLink holder([d = rig.dir.path()](int16_t n) { return ComPortDevice(n, d); });
+        ASSERT_TRUE(holder.open(PortSettings{held, 0, 1}));  // another program has the port
+        const int holders = test::OpenDescriptorsOn(sim.pty());
+        for (const bool write : {false, true}) {
+            write ? rig.session.Command2_Click() : rig.session.Command1_Click();
+            EXPECT_EQ(rig.prompter.texts().back(), "Cannot Open Communication Port.");
+            EXPECT_FALSE(rig.session.running());
+            EXPECT_FALSE(rig.link.isOpen());
+            EXPECT_EQ(test::OpenDescriptorsOn(sim.pty()), holders);  // the holder's alone
+        }
+        holder.close();  // once it lets go, the port is there for the tool
+        rig.session.Command1_Click();
+        ASSERT_TRUE(rig.run());
+        EXPECT_EQ(rig.prompter.texts().back(), "Read Complete!");
         EXPECT_FALSE(rig.link.isOpen());
+        ASSERT_TRUE(holder.open(PortSettings{held, 0, 1}));  // and free again afterwards
     }
-    holder.close();  // once it lets go, the port is there for the tool
-    rig.session.Command1_Click();
-    ASSERT_TRUE(rig.run());
-    EXPECT_EQ(rig.prompter.texts().back(), "Read Complete!");
-    EXPECT_FALSE(rig.link.isOpen());
-    ASSERT_TRUE(holder.open(PortSettings{7, 0, 1}));  // and free again afterwards
 }
 
 }  // namespace

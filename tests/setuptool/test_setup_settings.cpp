@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <map>
 #include <vector>
 
+#include "platform/folders.h"
 #include "platform/small_file.h"
 #include "setuptool/setup_settings.h"
 #include "support/child_process.h"
 #include "support/file_opens.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 using namespace tmk;
@@ -261,4 +265,49 @@ TEST(SetupSettings, APlainAnswerThatCannotBeSealedLeavesTheFile) {
     file = test::TempFolder::read(dir / "mysetup.ini");
     EXPECT_EQ(file.find("NewSecret"), std::string::npos) << file;
     EXPECT_EQ(told.size(), 1u);  // told once per run
+}
+
+// A settings folder of another user's, or one that others may write, is
+// neither read nor written: a port, question and answer put there by someone
+// else are not taken, the tool's own are not kept there (no key is made
+// there for the answer), and the user is told once why.
+TEST(SetupSettings, AFolderThatIsNotTheUsersOwnIsNeitherReadNorWritten) {
+    const std::pair<const char*, void (*)(const std::string&)> cases[] = {
+        {"another user's", [](const std::string& f) { ASSERT_EQ(::chown(f.c_str(), 65534, 65534), 0); }},
+        {"others may write", [](const std::string& f) { ::chmod(f.c_str(), 0703); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        test::TempFolder program, config;
+        const std::string folder = config / "tmk27pseto";
+        config.write("tmk27pseto/mysetup.ini", "[language]\r\ncomPort=5\r\nQuestion=Pet\r\nAnswer=Planted\r\n");
+        ::chmod(folder.c_str(), 0700);
+        make(folder);
+        const auto contents = [&] {
+            std::map<std::string, std::string> m;
+            for (const auto& e : std::filesystem::recursive_directory_iterator(config.path()))
+                m[e.path().string()] = e.is_regular_file() ? test::TempFolder::read(e.path().string()) : "(folder)";
+            return m;
+        };
+        const auto before = contents();
+
+        test::ScopedEnv env;
+        env.set("TMK_PROGRAM_DIR", program.path()).unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
+        const Folders folders = Folders::FromEnvironment("tmk27pseto");
+        SecretBoxSealer sealer(folders.WritePath("answer.key"));
+        SetupSettings settings(folders, sealer, CodePage::Windows1252);
+        std::vector<SettingsFailure> told;
+        settings.notice.show = [&](const SettingsFailure& f) { told.push_back(f); };
+        ProtectData p;
+        settings.loadProtect(p);
+        EXPECT_EQ(settings.comPort(), 0);
+        EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "");
+        EXPECT_EQ(TrimNullStr(p.EnteredAnswer), "");
+        settings.saveComPort(3);
+        settings.save("Car", "Secret");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].fault, SettingsFault::NotOwn);
+        EXPECT_EQ(told[0].where, folder);
+        EXPECT_EQ(contents(), before);
+    }
 }

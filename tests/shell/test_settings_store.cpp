@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "platform/qt/qt_settings_store.h"
 #include "platform/small_file.h"
 #include "support/child_process.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 TEST(QtSettingsStore, KeepsTextsUnderSettings) {
@@ -102,5 +104,49 @@ TEST(QtSettingsStore, AValueThatCannotBeKeptIsToldToTheNotice) {
             true, 5);
         EXPECT_TRUE(r.exited) << "blocked or ended by signal " << r.signal;
         EXPECT_EQ(r.code, 0);
+    }
+}
+
+// The store's folder (<config>/TMK27P) is used only when it is the user's
+// own: in another user's, or one that others may write, the file there is
+// neither read nor written, values last for the run, and the notice says why.
+TEST(QtSettingsStore, AFolderThatIsNotTheUsersOwnIsNeitherReadNorWritten) {
+    struct Case {
+        const char* name;
+        uid_t owner;  // the tests run as root (0)
+        mode_t mode;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the user's own", 0, 0700, true}, {"another user's", 65534, 0700, false}, {"others may write", 0, 0777, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmk::test::TempFolder config;
+        const std::string folder = config / "TMK27P";
+        const std::string file = config.write("TMK27P/TMK27P.conf", "[Settings]\nMainLeft=77\n");
+        ::chmod(folder.c_str(), c.mode);
+        ASSERT_EQ(::chown(folder.c_str(), c.owner, c.owner), 0);
+        tmk::test::ScopedEnv env;
+        env.set("XDG_CONFIG_HOME", config.path());
+        tmk::SettingsNotice notice;
+        std::vector<tmk::SettingsFailure> told;
+        notice.show = [&](const tmk::SettingsFailure& f) { told.push_back(f); };
+        {
+            tmk::QtSettingsStore store("TMK27P");
+            store.setNotice(notice);
+            EXPECT_EQ(store.value("MainLeft"), c.kept ? std::optional<std::string>("77") : std::nullopt);
+            store.setValue("MainTop", "300");
+            EXPECT_EQ(store.value("MainTop"), "300");
+        }
+        if (c.kept) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_NE(tmk::test::TempFolder::read(file).find("MainTop=300"), std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].fault, tmk::SettingsFault::NotOwn);
+        EXPECT_EQ(told[0].where, folder);
+        EXPECT_EQ(tmk::test::TempFolder::read(file), "[Settings]\nMainLeft=77\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     }
 }

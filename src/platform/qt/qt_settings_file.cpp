@@ -1,17 +1,18 @@
 #include "platform/qt/qt_settings_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
+#include "platform/folders.h"
 #include "platform/small_file.h"
 
 namespace tmk {
 
 QString QtUserSettingsFolder() {
-    // Where QSettings puts its user-scope files on this system.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return folder.isEmpty() ? QDir::homePath() + "/.config" : folder;
+    // Where QSettings puts its user-scope files ($XDG_CONFIG_HOME or
+    // ~/.config), with the programs' own home folder: without $HOME, Qt
+    // would take the root folder for it.
+    const std::string folder = ConfigFolder();
+    return folder.empty() ? QStringLiteral("/dev/null") : QFile::decodeName(folder.c_str());
 }
 
 bool MayQtReadSettingsFile(const QString& path) {

@@ -9,7 +9,9 @@
 
 namespace tmk {
 
-// The folder of Qt's per-user settings files (QSettings, user scope).
+// The folder of Qt's per-user settings files (QSettings, user scope):
+// ConfigFolder() (platform/folders.h); a place where nothing can be made
+// when there is no home folder.
 QString QtUserSettingsFolder();
 
 // True when QSettings may read the file at `path` (and its lock file).

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 
+#include "platform/folders.h"
 #include "platform/qt/qt_settings_file.h"
 
 namespace tmk {
@@ -13,12 +14,23 @@ QString keyOf(const std::string& key) { return "Settings/" + QString::fromStdStr
 
 QtSettingsStore::QtSettingsStore(const std::string& programTitle, const std::string& fileName) {
     const QString title = QString::fromStdString(programTitle);
-    // The native format's file on this system: <config>/<title>/<title>.conf.
-    const QString path = fileName.empty() ? QtUserSettingsFolder() + "/" + title + "/" + title + ".conf"
-                                          : QString::fromStdString(fileName);
+    QString path = QString::fromStdString(fileName);
+    if (fileName.empty()) {
+        // The native format's file on this system: <config>/<title>/<title>.conf,
+        // in a folder of the user's own.
+        const std::string config = ConfigFolder();
+        if (config.empty()) {
+            refused_ = SettingsFailure{SettingsFault::Folder, "~/.config/" + programTitle};
+        } else {
+            const std::string folder = config + "/" + programTitle;
+            MakeFolders(folder, 0700);
+            refused_ = SettingsFolderRefusal(folder);
+            path = QFile::decodeName(folder.c_str()) + "/" + title + ".conf";
+        }
+    }
     path_ = QFile::encodeName(path).toStdString();
     // Named by its path, so that the file read is the file checked.
-    if (MayQtReadSettingsFile(path)) settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (!refused_ && MayQtReadSettingsFile(path)) settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QtSettingsStore::~QtSettingsStore() = default;
@@ -45,7 +57,11 @@ void QtSettingsStore::setValue(const std::string& key, const std::string& text) 
 }
 
 void QtSettingsStore::note(bool kept) const {
-    if (notice_ != nullptr) notice_->Note(kept, path_);
+    if (notice_ == nullptr) return;
+    if (!kept && refused_)
+        notice_->Tell(*refused_);
+    else
+        notice_->Note(kept, path_);
 }
 
 }  // namespace tmk

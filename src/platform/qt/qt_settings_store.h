@@ -2,10 +2,13 @@
 // The per-user settings store on QSettings (native format), under the
 // program's title, section "Settings". When its file may not be handed to
 // Qt (platform/qt/qt_settings_file.h: a named pipe would block the read), the
-// store is not read and values live for this run only. A value that cannot
-// be kept is told to the settings notice.
+// store is not read and values live for this run only. So it is too when
+// the store's folder is not the user's own (platform/folders.h:
+// SettingsFolderRefusal), or there is no home folder. A value that cannot be
+// kept is told to the settings notice.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/settings_notice.h"
@@ -33,6 +36,7 @@ private:
     void note(bool kept) const;
 
     std::string path_;
+    std::optional<SettingsFailure> refused_;  // why the store's folder is not used
     const SettingsNotice* notice_ = nullptr;
     std::unique_ptr<QSettings> settings_;        // none when its file is unusable
     std::map<std::string, std::string> memory_;  // this run's values then

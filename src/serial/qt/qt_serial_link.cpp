@@ -35,11 +35,16 @@ QtSerialLink::QtSerialLink(std::function<std::string(int16_t)> deviceOf) : devic
 
 QtSerialLink::~QtSerialLink() {
     QObject::disconnect(&port_, nullptr, nullptr, nullptr);
+    closePort();
+}
+
+void QtSerialLink::closePort() {
     if (port_.isOpen()) port_.close();
+    lock_.release();
 }
 
 bool QtSerialLink::open(const PortSettings& s) {
-    if (port_.isOpen()) port_.close();
+    closePort();
     buffer_.clear();
     written_ = read_ = 0;
     const std::string device = deviceOf_ ? deviceOf_(s.port) : std::string();
@@ -48,29 +53,35 @@ bool QtSerialLink::open(const PortSettings& s) {
     if (s.stopBits == 1) stop = QSerialPort::OneStop;
     else if (s.stopBits == 2) stop = QSerialPort::TwoStop;
     else return false;
-    port_.setPortName(QString::fromStdString(device));
+    // The device itself, whatever name it was reached by: held first, then
+    // opened by its own name.
+    if (!lock_.take(device)) return false;
+    port_.setPortName(QString::fromStdString(lock_.device()));
     port_.setBaudRate(QSerialPort::Baud9600);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(stop);
     port_.setFlowControl(FlowOf(s.handshaking));
-    if (!port_.open(QIODevice::ReadWrite)) return false;
-    if (s.handshaking == 3 && !AddSoftwareFlow(static_cast<int>(port_.handle()))) {
-        port_.close();
+    if (!port_.open(QIODevice::ReadWrite) ||
+        (s.handshaking == 3 && !AddSoftwareFlow(static_cast<int>(port_.handle())))) {
+        closePort();
         return false;
     }
     threshold_ = 1;
-    return port_.isOpen();
+    return true;
 }
 
 void QtSerialLink::close() {
     buffer_.clear();
-    if (!port_.isOpen()) return;
+    if (!port_.isOpen()) {
+        lock_.release();
+        return;
+    }
     // Output that the line still holds (a handshake never released, a cable
     // that takes nothing) is dropped: closing a serial device otherwise waits
     // for it to drain.
     port_.clear(QSerialPort::AllDirections);
-    if (port_.isOpen()) port_.close();  // a device already gone was closed by the error
+    closePort();  // (a device already gone was closed by the error)
 }
 
 bool QtSerialLink::isOpen() const { return port_.isOpen(); }
@@ -107,11 +118,15 @@ void QtSerialLink::onError(QSerialPort::SerialPortError error) {
     // line is gone when its settings can no longer be read. A line whose
     // handshake holds the output back reports an error on a write but still
     // answers: it stays open, and the next send discards what waits.
-    if (error == QSerialPort::NoError || !port_.isOpen()) return;
+    if (error == QSerialPort::NoError) return;
+    if (!port_.isOpen()) {  // closed by the port itself: the device is let go too
+        lock_.release();
+        return;
+    }
     termios t{};
     if (::tcgetattr(static_cast<int>(port_.handle()), &t) == 0) return;
     buffer_.clear();
-    port_.close();
+    closePort();
 }
 
 }  // namespace tmk

@@ -3,12 +3,16 @@
 // parity, the configured stop bits and handshaking. The receive threshold of
 // the original serial control is kept here: received bytes are buffered and
 // handed over, all at once, when at least the expected number has arrived.
+// While the port is open, this program alone holds the device behind it
+// (serial/device_lock.h): another one that reaches it by any name cannot
+// open it.
 #include <QByteArray>
 #include <QSerialPort>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "serial/device_lock.h"
 #include "serial/link_interfaces.h"
 
 namespace tmk {
@@ -33,9 +37,12 @@ public:
 private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
+    // Closes the port and lets go of the device.
+    void closePort();
 
     std::function<std::string(int16_t)> deviceOf_;
     QSerialPort port_;
+    DeviceLock lock_;
     QByteArray buffer_;
     int threshold_ = 1;
     int64_t written_ = 0;
