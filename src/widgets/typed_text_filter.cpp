@@ -116,4 +116,8 @@ QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
     return Acceptable;
 }
 
+TypedTextFilter::Measure FieldBytes(CodePage page) {
+    return [page](const QString& text) { return FromUtf8(text.toStdString(), page, Undecodable::KeepByte).size(); };
+}
+
 }  // namespace tmk

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "platform/code_page.h"
+
 class QLineEdit;
 
 namespace tmk {
@@ -52,5 +54,10 @@ private:
     bool cutShown_;  // a shown text is cut to the limit (a limit in characters)
     QString held_;  // the box's text before the change being validated
 };
+
+// The measure of a box that stands for a field of single-byte text: the bytes
+// its text takes in the code page, a character that stands for a byte the
+// code page cannot show (Undecodable::KeepByte) counting as that byte.
+TypedTextFilter::Measure FieldBytes(CodePage page);
 
 }  // namespace tmk

@@ -142,9 +142,12 @@ TEST_F(EmbMsgFixture, ALineFromAFileWithOtherBytesStaysEditableButTakesNoneMore)
 }
 
 // A byte the code page cannot show (here GB18030's lone 0x80 and a lead byte
-// at the end) stays that byte when the user edits the rest of the line.
+// at the end) stays that byte when the user edits the rest of the line, and
+// counts as the one byte it takes of the line's 32.
 TEST_F(EmbMsgFixture, AnEditedLineKeepsTheBytesItCannotShow) {
     doc.gRadioData.EmbMsg.Line1.assignWithNul("ab\x80" "cd\x81");
+    const std::string full = "\x80\x80\x80\x80\x80\x80\x80\x80" + std::string(23, 'x') + "y";
+    doc.gRadioData.EmbMsg.Line2.assign(full);
     open(CodePage::GB18030);
     QLineEdit* box = w->Text1[0];
     box->setFocus();
@@ -152,6 +155,14 @@ TEST_F(EmbMsgFixture, AnEditedLineKeepsTheBytesItCannotShow) {
     Type(box, "!");
     w->commitPendingEdit();
     EXPECT_EQ(doc.gRadioData.EmbMsg.Line1.raw().substr(0, 8), std::string("ab\x80" "cd\x81!") + '\0');
+
+    box = w->Text1[1];
+    box->setFocus();
+    box->end(false);
+    Key(box, Qt::Key_Backspace);
+    Type(box, "zz");  // one byte is free
+    w->commitPendingEdit();
+    EXPECT_EQ(doc.gRadioData.EmbMsg.Line2.raw(), full.substr(0, 31) + "z");
 }
 
 }  // namespace

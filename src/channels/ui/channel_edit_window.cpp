@@ -112,11 +112,7 @@ void ChannelEditWindow::buildControls() {
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
         } else {
             // The name's limit is its field's bytes in the code page.
-            const CodePage page = page_;
-            TypedTextFilter::Install(
-                e, ChannelNameCharAllowed, maxLength,
-                [page](const QString& t) { return FromUtf8(t.toStdString(), page, Undecodable::KeepByte).size(); },
-                ChannelNameFold);
+            TypedTextFilter::Install(e, ChannelNameCharAllowed, maxLength, FieldBytes(page_), ChannelNameFold);
         }
         e->installEventFilter(this);
         return e;

@@ -20,10 +20,11 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
     for (int i = 0; i < 2; ++i) {
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));
-        Text1[i]->setMaxLength(32);
         // Every character above 127 is dropped, typed, pasted, dropped or
-        // composed, whatever the box already shows.
-        TypedTextFilter::Install(Text1[i], EmbMsgCharAllowed);
+        // composed, whatever the box already shows; the box takes what its
+        // line holds in bytes of the code page.
+        TypedTextFilter::Install(Text1[i], EmbMsgCharAllowed, static_cast<int>(EmbMsgRec{}.Line1.size()),
+                                 FieldBytes(codePage_));
         Text1[i]->setGeometry(Twips(360), Twips(240 + i * 480), Twips(3975), Twips(300));
     }
     CommandClose = new QPushButton(this);
