@@ -56,6 +56,32 @@ TEST_F(RadioFixture, CellsTakeTheFrequencyRuleWhenLeft) {
 
 // The scan-frequency box and the cell editor select their whole text when
 // they get the focus, by a click as by Tab.
+// The click that enters a cell enters it twice (the cell changes, then the
+// click), and the grid takes the focus from its editor: the editor stands on
+// the cell, and nothing the user did not type is stored, neither an empty
+// channel's bytes nor a frequency off the raster, also when the cell is
+// clicked again. Moving on to another cell concludes it as before.
+TEST_F(RadioFixture, AClickThatEntersACellStoresNothingUntouched) {
+    fm().FMCH[1].assign("88.82");
+    fm().FMCH[6].assignWithNul("");
+    open();
+    const RadioFMRec before = fm();
+    QTableWidget* g = w->MSFlexGrid1;
+    for (const int row : {7, 7}) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row - 1, 1)).center());
+        ASSERT_EQ(w->EditRow(), row);
+        ASSERT_TRUE(w->Text1->hasFocus());
+        EXPECT_TRUE(fm() == before);
+    }
+    for (const int row : {2, 2}) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row - 1, 1)).center());
+        ASSERT_EQ(w->EditRow(), row);
+        EXPECT_EQ(stored(2), "88.82 ");
+    }
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(4, 1)).center());
+    EXPECT_EQ(stored(2), "88.80 ");
+}
+
 TEST_F(RadioFixture, BoxesSelectTheirWholeTextOnAClick) {
     fm().ScanFre = "88.00 ";
     open();

@@ -1,5 +1,6 @@
 #include "settings/ui/radio_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -77,8 +78,12 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     EnterMovesFocus(this);
     // Leaving a box for another control of the window stores what it shows;
     // the focus going to another window stores only what the user changed.
+    // The grid itself takes the focus from its editor when it is clicked:
+    // the cell the click enters concludes the edit then, as entering a cell
+    // does.
     InstallBoxKeys(Text1, [this] {
-        if (FocusMovedWithin(this) || BoxHoldsUserEdit(Text1)) CommitGridEdit();
+        const bool toOtherControl = FocusMovedWithin(this) && QApplication::focusWidget() != MSFlexGrid1;
+        if (toOtherControl || BoxHoldsUserEdit(Text1)) CommitGridEdit();
     }, [this] { GridNextLine(); });
     InstallBoxKeys(Text2, [this] {
         if (FocusMovedWithin(this) || BoxHoldsUserEdit(Text2)) Text2_LostFocus();
@@ -171,7 +176,10 @@ void RadioWindow::Combo1_Click(int index) {
 }
 
 void RadioWindow::MSFlexGrid1_EnterCell() {
-    CommitGridEdit();
+    // The click that enters a cell enters it a second time: the cell being
+    // edited, entered again, concludes only an edit the user made there.
+    const bool again = MSFlexGrid1->currentRow() + 1 == editRow_ && MSFlexGrid1->currentColumn() == editCol_;
+    if (!again || BoxHoldsUserEdit(Text1)) CommitGridEdit();
     const int row = MSFlexGrid1->currentRow();
     const int column = MSFlexGrid1->currentColumn();
     if (row < 0 || column != 1) return;
