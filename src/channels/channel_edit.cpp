@@ -239,4 +239,8 @@ bool EditCommits(const EditorFill& fill, const CHInfoRec* now, const std::string
 
 bool ListEditCommits(int position, const std::string& itemText) { return position >= 0 && itemText != " "; }
 
+bool ChannelNameCharAllowed(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+char32_t ChannelNameFold(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
 }  // namespace tmk

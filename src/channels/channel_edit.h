@@ -33,6 +33,11 @@ enum ChEditCode : int16_t {
     kEditCHName = 302,
 };
 
+// The characters a channel name takes as the user types: "A" to "Z" and "0"
+// to "9"; a lowercase letter is taken as its capital (ChannelNameFold).
+bool ChannelNameCharAllowed(char32_t c);
+char32_t ChannelNameFold(char32_t c);
+
 // Writes one field of one channel record by edit code. value is the edited
 // value as text (numbers as decimal text); offsetText and duplex are those
 // worked out by SetChData. Numbers are stored as passed, without a range

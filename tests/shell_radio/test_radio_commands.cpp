@@ -484,6 +484,14 @@ RadioDataRec DataEveryEditorWouldStoreAnew() {
     return data;
 }
 
+// A click of the user's on the value cell of a numbered grid's row; the
+// editor the click places there.
+QWidget* ClickCell(QTableWidget* grid, int row, QWidget* editor) {
+    const QRect cell = grid->visualItemRect(grid->item(row - 1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    return editor;
+}
+
 // The channel grid, the channel editor and every settings editor, each with
 // the control that has the focus in it, or would have it were its window
 // active.
@@ -512,9 +520,10 @@ std::vector<FocusedEditor> OpenEveryEditor(MainWindow& window, ChannelGridWindow
         // The grid's editor on the VFO's RX cell, where the window placed it.
         {grid, [grid] { grid->Text1->setFocus(); return grid->Text1; }, "440.00030"},
         {editor, [editor] { editor->Text1->setFocus(); return editor->Text1; }, "440.00030"},
-        // A click on the first FM channel and on the first memory enters them.
-        {fm, [fm] { emit fm->MSFlexGrid1->cellClicked(0, 1); return fm->Text1; }, "88.82"},
-        {dtmf, [dtmf] { emit dtmf->MSFlexGrid1->cellClicked(0, 1); return dtmf->Text3; }, "12"},
+        // The user's click on the first FM channel and on the first memory
+        // enters them.
+        {fm, [fm] { return ClickCell(fm->MSFlexGrid1, 1, fm->Text1); }, "88.82"},
+        {dtmf, [dtmf] { return ClickCell(dtmf->MSFlexGrid1, 1, dtmf->Text3); }, "12"},
         {message, [message] { message->Text1[0]->setFocus(); return message->Text1[0]; }, "abc"},
         {keys, [keys] { keys->Combo1[1]->setFocus(); return keys->Combo1[1]; }, {}},
         {setup, [setup] { setup->Combo1[0]->setFocus(); return setup->Combo1[0]; }, {}},

@@ -16,6 +16,7 @@
 
 #include "channels/band476.h"
 #include "channels/channel_captions.h"
+#include "channels/channel_edit.h"
 #include "channels/channel_editor.h"
 #include "channels/channel_freq.h"
 #include "channels/tone_list.h"
@@ -39,12 +40,6 @@ constexpr int kLabelGap = 100;
 constexpr const char* kShownText = "shownText";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// The channel name takes "A" to "Z" and "0" to "9"; lowercase letters
-// become uppercase, typed or pasted. What a name read from a file holds
-// besides stays until the user removes it.
-bool ChannelNameCharAllowed(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-char32_t ChannelNameFold(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 // Box colour for a usable control, window colour for one that is not.
 void SetBoxColour(QWidget* w, bool box) {
@@ -111,7 +106,9 @@ void ChannelEditWindow::buildControls() {
         if (pattern) {
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
         } else {
-            // The name's limit is its field's bytes in the code page.
+            // The name's key rule, typed or pasted (what a name read from a
+            // file holds besides stays until the user removes it); its limit
+            // is its field's bytes in the code page.
             TypedTextFilter::Install(e, ChannelNameCharAllowed, maxLength, FieldBytes(page_), ChannelNameFold);
         }
         e->installEventFilter(this);

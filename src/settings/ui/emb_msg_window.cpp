@@ -23,7 +23,7 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
         // Every character above 127 is dropped, typed, pasted, dropped or
         // composed, whatever the box already shows; the box takes what its
         // line holds in bytes of the code page.
-        TypedTextFilter::Install(Text1[i], EmbMsgCharAllowed, static_cast<int>(EmbMsgRec{}.Line1.size()),
+        TypedTextFilter::Install(Text1[i], EmbMsgCharAllowed, static_cast<int>(decltype(EmbMsgRec::Line1)::size()),
                                  FieldBytes(codePage_));
         Text1[i]->setGeometry(Twips(360), Twips(240 + i * 480), Twips(3975), Twips(300));
     }

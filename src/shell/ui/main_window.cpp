@@ -442,7 +442,8 @@ void MainWindow::cascade() { mdi_->cascadeSubWindows(); }
 
 void MainWindow::CloseCurAllWindows() {
     for (QMdiSubWindow* sw : mdi_->subWindowList(QMdiArea::CreationOrder)) {
-        // The window's own close handling runs (an editor commits its edit).
+        // The window's own close handling runs (an editor commits the edit
+        // the user made in it).
         sw->setAttribute(Qt::WA_DeleteOnClose, false);
         sw->close();
         mdi_->removeSubWindow(sw);
