@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -23,6 +25,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "main_window_fixture.h"
@@ -388,6 +391,80 @@ TEST(FileDialogs, NeverReadFilesAndStartWhereTheLastGoodFileWas) {
     EXPECT_FALSE(dialogs.openFile({"Data File (*.dat)", "*.dat"}));
     EXPECT_EQ(startFolder.toStdString(), std::filesystem::path(good).parent_path().string());
     EXPECT_TRUE(ownDialog);
+}
+
+// The type column of the Open and Save As dialogs names every row in the
+// language the dialog is shown in: a folder and a drive by Qt's own
+// translated names, a file by the file-type database's name in the locale's
+// language; a special file (a pipe, which the dialogs do not list) by the
+// program's own name in both languages.
+TEST(FileDialogs, TypeNamesAreInTheLanguageOfTheDialog) {
+    App();
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "sub");
+    dir.write("a.dat", "x");
+    ASSERT_EQ(::mkfifo((dir / "pipe.dat").c_str(), 0600), 0);
+    const QFileInfo pipe(QString::fromStdString(dir / "pipe.dat"));
+    const QFileInfo text(QString::fromStdString(dir.write("notes.txt", "text")));
+    const struct {
+        const char* locale;
+        const char* filter;
+        const char* folder;
+        const char* data;  // a.dat: a type the database does not know
+        const char* drive;
+        const char* pipe;
+        const char* plainText;  // a word of the name of text/plain
+    } cases[] = {
+        {"en_US", "Data File (*.dat)", "Folder", "unknown", "Drive", "Special file", "text"},
+        {"zh_CN", "数据文件 (*.dat)", "文件夹", "未知", "驱动器", "特殊文件", "文本"},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        // A run in this language: its locale, and Qt's translation for it.
+        QLocale::setDefault(QLocale(c.locale));
+        QTranslator* translator = InstallQtTranslations(QLocale(c.locale));
+        const NameOnlyIconProvider icons;
+        EXPECT_EQ(icons.type(QFileInfo("/")).toStdString(), c.drive);
+        EXPECT_EQ(icons.type(pipe).toStdString(), c.pipe);
+        EXPECT_NE(icons.type(text).toStdString().find(c.plainText), std::string::npos) << icons.type(text).toStdString();
+        const std::map<std::string, std::string> expected = {{"sub", c.folder}, {"a.dat", c.data}};
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(save ? "Save As" : "Open");
+            std::map<std::string, std::string> shown;
+            WhenModal([&](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                ASSERT_NE(dialog, nullptr);
+                auto* model = dialog->findChild<QFileSystemModel*>();
+                ASSERT_NE(model, nullptr);
+                // The rows and their types arrive from Qt's file-information thread.
+                QDeadlineTimer deadline(30000);
+                while (shown.size() < expected.size() && !deadline.hasExpired()) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    const QModelIndex folder = model->index(QString::fromStdString(dir.path()));
+                    for (int row = 0; row < model->rowCount(folder); ++row) {
+                        const QModelIndex i = model->index(row, 0, folder);
+                        if (!model->type(i).isEmpty())
+                            shown[model->fileName(i).toStdString()] = model->type(i).toStdString();
+                    }
+                }
+                dialog->reject();
+            });
+            QtFileDialogs dialogs;
+            dialogs.remember(dir / "a.dat");
+            const FileFilter filter{c.filter, "*.dat"};
+            if (save)
+                dialogs.saveFile("a.dat", filter, ReplaceQuestion::None());
+            else
+                dialogs.openFile(filter);
+            EXPECT_EQ(shown, expected);
+        }
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 using Answers = std::shared_ptr<std::deque<QMessageBox::StandardButton>>;

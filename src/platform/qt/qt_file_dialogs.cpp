@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QSettings>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "platform/qt/qt_settings_file.h"
+#include "platform/qt/system_locale.h"
 
 namespace tmk {
 
@@ -34,10 +36,34 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
     return icon(info.isDir() ? Folder : File);
 }
 
+namespace {
+
+// Qt's own name of a kind of entry, in the language of Qt's loaded
+// translation (the language the rest of the dialog is shown in). Qt's icon
+// provider asks for these under its own context; the translations that ship
+// with Qt hold them under the file dialog's context, where Qt asked before.
+// The first that answers is taken; with neither, the English text stays.
+QString QtKindName(const char* text, const char* disambiguation) {
+    for (const char* context : {"QAbstractFileIconProvider", "QFileDialog"}) {
+        const QString translated = QCoreApplication::translate(context, text, disambiguation);
+        if (translated != QLatin1String(text)) return translated;
+    }
+    return QString::fromLatin1(text);
+}
+
+// A pipe, device or socket: a kind Qt has no name for, named in the language
+// of the locale that Qt's translation and its file-type names follow.
+QString SpecialFileName() {
+    return IsSimplifiedChinese(QLocale()) ? QStringLiteral("特殊文件") : QStringLiteral("Special file");
+}
+
+}  // namespace
+
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
-    if (info.isRoot()) return QStringLiteral("Drive");
-    if (info.isDir()) return QStringLiteral("Folder");
-    if (!info.isFile()) return QStringLiteral("Special file");  // pipe, device, socket
+    if (info.isRoot()) return QtKindName("Drive", nullptr);
+    if (info.isDir()) return QtKindName("Folder", "All other platforms");
+    if (!info.isFile()) return SpecialFileName();
+    // The file-type database names a type in the language of the locale.
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
     return mime.comment().isEmpty() ? mime.name() : mime.comment();
 }

@@ -13,7 +13,8 @@ namespace tmk {
 
 // Icons and type names of the files a dialog lists, by kind and name only. A
 // file's content is never read: reading a special file (in /proc, a named
-// pipe, a device) to guess its type can block for good.
+// pipe, a device) to guess its type can block for good. The type names are in
+// the language the dialog is shown in.
 class NameOnlyIconProvider : public QAbstractFileIconProvider {
 public:
     QIcon icon(IconType type) const override;

@@ -7,12 +7,13 @@
 
 namespace tmk {
 
-bool SystemLocaleIsSimplifiedChinese() {
-    const QLocale loc = QLocale::system();
+bool IsSimplifiedChinese(const QLocale& loc) {
     if (loc.language() != QLocale::Chinese) return false;
     if (loc.territory() == QLocale::China) return true;
     return loc.territory() == QLocale::AnyTerritory && loc.script() == QLocale::SimplifiedHanScript;
 }
+
+bool SystemLocaleIsSimplifiedChinese() { return IsSimplifiedChinese(QLocale::system()); }
 
 void InstallSystemTranslations() { InstallQtTranslations(QLocale::system()); }
 

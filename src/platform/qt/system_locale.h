@@ -9,6 +9,8 @@ namespace tmk {
 // True when the system's locale is Simplified Chinese (zh_CN): the program
 // then starts in Chinese.
 bool SystemLocaleIsSimplifiedChinese();
+// The same for any locale.
+bool IsSimplifiedChinese(const QLocale& locale);
 
 // Qt's own texts (message-box buttons, file dialogs and their questions) in
 // the system's language, when Qt ships a translation for it.
