@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+
+#include "serial/ports.h"
 
 namespace tmk {
 
 bool DeviceLock::take(const std::string& path) {
     release();
-    char real[PATH_MAX];
-    device_ = ::realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
+    device_ = ResolvedDevice(path);
+    if (device_.empty()) device_ = path;
     // Opened without becoming the program's terminal and without waiting for
     // a modem line; this changes nothing of the line's settings.
     const int fd = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -32,15 +32,45 @@ bool IsLink(const std::string& path) {
     return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
+// The ports/COMn entry of the settings folder for a port number, "" when
+// there is none.
+std::string PortsEntry(int port, const std::string& settingsDir) {
+    if (settingsDir.empty()) return {};
+    const std::string link = LinkPath(port, settingsDir);
+    return IsLink(link) || Exists(link) ? link : std::string();
+}
+
+// Where a link points, as a full path (a relative target is taken from the
+// link's folder); the path itself when it is no link.
+std::string LinkTarget(const std::string& path) {
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) return path;
+    return (fs::path(path).parent_path() / target).lexically_normal().string();
+}
+
 }  // namespace
 
 std::string ComPortDevice(int16_t port, const std::string& settingsDir) {
     if (port < 1 || port > kMaxComPort) return {};
-    if (!settingsDir.empty()) {
-        const std::string link = LinkPath(port, settingsDir);
-        if (IsLink(link) || Exists(link)) return link;
-    }
+    if (std::string entry = PortsEntry(port, settingsDir); !entry.empty()) return entry;
     return RuleDevice(port);
+}
+
+std::string ResolvedDevice(const std::string& path) {
+    std::error_code ec;
+    const fs::path device = fs::canonical(path, ec);
+    return ec ? std::string() : device.string();
+}
+
+std::string ComPortDeviceText(int16_t port, const std::string& settingsDir) {
+    if (port < 1 || port > kMaxComPort) return {};
+    const std::string entry = PortsEntry(port, settingsDir);
+    const std::string named = entry.empty() ? RuleDevice(port) : entry;
+    if (named.empty()) return {};
+    const std::string shown = entry.empty() ? named : LinkTarget(entry);
+    const std::string device = ResolvedDevice(named);
+    return device.empty() || device == shown ? shown : shown + " (" + device + ")";
 }
 
 std::vector<std::string> SystemPortList::ports() const {

@@ -16,6 +16,18 @@ constexpr int kMaxComPort = 255;
 // when it exists, else the rule above; "" for a number outside both.
 std::string ComPortDevice(int16_t port, const std::string& settingsDir);
 
+// The device a path leads to, every link on the way resolved; "" when it
+// leads nowhere (a link to a device that went away).
+std::string ResolvedDevice(const std::string& path);
+
+// The device behind a port number as the user is shown it: where a
+// ports/COMn link points (a /dev/serial/by-id name, say) rather than the
+// link's own name, or the rule's device; followed by the device it finally
+// leads to, in parentheses, when that is another path:
+// "/dev/serial/by-id/usb-FTDI_X-if00-port0 (/dev/ttyUSB0)". "" for a number
+// that names nothing.
+std::string ComPortDeviceText(int16_t port, const std::string& settingsDir);
+
 // The system's port list as the port dialog shows it.
 class PortList {
 public:

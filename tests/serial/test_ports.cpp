@@ -39,6 +39,40 @@ TEST(Ports, LinksInTheSettingsFolderOverrideAndAdd) {
     }));
 }
 
+// What the port dialog shows for a number: where a ports/COMn link points
+// (a /dev/serial/by-id name, say), and the device it finally reaches when
+// that is another path; never the link's own name.
+TEST(Ports, TheDeviceTextNamesWhereTheNumberLeads) {
+    test::TempFolder dir;
+    const std::string root = fs::canonical(dir.path()).string();
+    const std::string device = dir.write("ttyUSB0", "");  // stands in for the device node
+    const std::string byId = dir / "serial/by-id/usb-FTDI_FT232R_A50285BI-if00-port0";
+    fs::create_directories(dir / "serial/by-id");
+    fs::create_symlink("../../ttyUSB0", byId);  // as udev makes them: relative
+    fs::create_directories(dir / "ports");
+    fs::create_symlink(byId, dir / "ports/COM9");                 // a link to a link
+    fs::create_symlink(device, dir / "ports/COM40");              // straight to the device
+    fs::create_symlink("../ttyUSB0", dir / "ports/COM41");        // relative, from ports/
+    fs::create_symlink(dir / "serial/by-id/gone", dir / "ports/COM42");  // the adapter went away
+    dir.write("ports/COM43", "");                                 // a device in ports/ itself
+    const struct {
+        int16_t port;
+        std::string text;
+    } cases[] = {
+        {9, root + "/serial/by-id/usb-FTDI_FT232R_A50285BI-if00-port0 (" + root + "/ttyUSB0)"},
+        {40, root + "/ttyUSB0"},
+        {41, root + "/ttyUSB0"},
+        {42, root + "/serial/by-id/gone"},
+        {43, root + "/ports/COM43"},
+        {1, "/dev/ttyS0"},  // no link: the rule's device
+        {97, ""},           // a number that names nothing
+        {0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ComPortDeviceText(c.port, root), c.text) << c.port;
+    EXPECT_EQ(ResolvedDevice(root + "/ports/COM9"), root + "/ttyUSB0");
+    EXPECT_EQ(ResolvedDevice(root + "/ports/COM42"), "");
+}
+
 TEST(Ports, ExistsFirstAndFill) {
     const std::vector<std::string> ports = {"COMx", "COM3", "COM10"};
     EXPECT_TRUE(ComPortExists(ports, 10));

@@ -39,6 +39,7 @@
 #include "comm/ui/progress_window.h"
 #include "shell/document_store.h"
 #include "lang/messages.h"
+#include "shell/radio/program_radio.h"
 #include "shell/radio/radio_commands.h"
 #include "widgets/editor_window.h"
 #include "../shell/shell_fakes.h"
@@ -896,6 +897,45 @@ TEST_F(RadioCommandsTest, PortDialogKeepsTheChoice) {
     bool shown = false;
     for (QLabel* l : window->statusBar()->findChildren<QLabel*>()) shown |= l->text() == "COM3";
     EXPECT_TRUE(shown);
+}
+
+// The program's port dialog names the device behind a number linked in the
+// settings folder's ports/: the adapter's name the link points to, and the
+// device that name reaches; never the link itself. In both languages, with
+// the whole text in view.
+TEST_F(RadioCommandsTest, PortDialogShowsTheDeviceBehindALinkedNumber) {
+    namespace fs = std::filesystem;
+    const std::string root = fs::canonical(settingsDir.path()).string();
+    settingsDir.write("ttyUSB0", "");  // stands in for the adapter's device node
+    const std::string byId = root + "/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    fs::create_directories(root + "/serial/by-id");
+    fs::create_symlink("../../ttyUSB0", byId);
+    fs::create_directories(root + "/ports");
+    fs::create_symlink(byId, root + "/ports/COM9");
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        state.gLanguage = language;
+        state.comm.gComPort = 9;
+        documents = std::make_unique<ProgramDocumentStore>(folders);
+        window = std::make_unique<MainWindow>(state, prompter, dialogs, store, *documents);
+        ProgramRadio program(*window, state, prompter, dialogs, folders);
+        window->load();
+        window->show();
+        QString shown;
+        bool whole = false;
+        OnModal("FrmComSet", [&](QWidget* d) {
+            EXPECT_EQ(d->findChild<QComboBox*>("Combo1")->currentText(), "COM9");
+            auto* label = d->findChild<QLabel*>("LabelDevice");
+            shown = label->text();
+            whole = label->isVisible() && label->width() >= label->sizeHint().width() &&
+                    d->rect().contains(label->geometry());
+            d->findChild<QPushButton*>("CommandCancel")->click();
+        });
+        trigger(MenuItem::mnuComm);
+        EXPECT_EQ(shown.toStdString(), byId + " (" + root + "/ttyUSB0)");
+        EXPECT_TRUE(whole);
+        window.reset();
+    }
 }
 
 TEST_F(RadioCommandsTest, TestDataWindowInFactoryMode) {

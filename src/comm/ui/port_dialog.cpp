@@ -50,7 +50,8 @@ PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(Twips(100));  // each label 100 twips left of its list
     grid->addWidget(Label1, 0, 0, Qt::AlignRight);
-    grid->addWidget(Combo1, 0, 1);
+    // The list keeps its width when a long device text widens the column.
+    grid->addWidget(Combo1, 0, 1, Qt::AlignLeft);
     grid->addWidget(LabelDevice, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -22,7 +22,9 @@ namespace tmk {
 struct PortDialogServices {
     // The system's port list as items "COM3", "COM10" ..., in list order.
     std::function<std::vector<std::string>()> listPorts;
-    // The device a port number names (for example "/dev/ttyUSB0").
+    // The device behind a port number as the user is shown it (for example
+    // "/dev/ttyUSB0", or "/dev/serial/by-id/usb-FTDI_X-if00-port0 (/dev/ttyUSB0)"
+    // for a number linked to an adapter's name).
     std::function<std::string(int16_t)> deviceOf;
     // Writes one key of the section "language" of mysetup.ini.
     std::function<void(const std::string& key, const std::string& value)> writeSetting;

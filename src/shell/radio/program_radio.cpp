@@ -17,7 +17,7 @@ ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter
                           state, prompter, dialogs, link_, linkTimer_, waitTimer_,
                           PortDialogServices{
                               [this] { return ports_.ports(); },
-                              [dir = folders.settingsDir()](int16_t port) { return ComPortDevice(port, dir); },
+                              [dir = folders.settingsDir()](int16_t port) { return ComPortDeviceText(port, dir); },
                               [path = MySetupPath(folders), &state](const std::string& key, const std::string& value) {
                                   state.settingsNotice.Note(ProfileFile(path).WriteString("language", key, value), path);
                               }},
