@@ -120,11 +120,6 @@ void EnterMovesFocus(QWidget* window) {
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) e->installEventFilter(filter);
 }
 
-bool FocusMovedWithin(const QWidget* window) {
-    const QWidget* next = QApplication::focusWidget();
-    return next && window->isAncestorOf(next);
-}
-
 void SetTextNoMenu(QWidget* textBox) { textBox->setContextMenuPolicy(Qt::NoContextMenu); }
 
 void ResetTextMenu(QWidget* textBox) { textBox->setContextMenuPolicy(Qt::DefaultContextMenu); }

@@ -42,12 +42,6 @@ QHBoxLayout* CommandButtons(QDialog* dialog, std::function<void()> onOK);
 // Enter in a list or text box of the window moves the focus to the next control.
 void EnterMovesFocus(QWidget* window);
 
-// Called while a control of the window loses the focus, other than to a
-// menu opening over it: whether the focus went to another control of the
-// same window, a leave the window's own rules conclude. Another window (an
-// editor beside it, a message, another program) taking the focus is none.
-bool FocusMovedWithin(const QWidget* window);
-
 // The text box shows no context menu while the window is loaded, and its
 // standard one again after.
 void SetTextNoMenu(QWidget* textBox);

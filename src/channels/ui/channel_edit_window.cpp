@@ -27,6 +27,7 @@
 #include "lang/messages.h"
 #include "widgets/typed_text_filter.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_focus.h"
 
 namespace tmk {
 
@@ -503,10 +504,7 @@ bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {
     if (const int list = listIndexOf(watched); list >= 0 && event->type() == QEvent::FocusOut) {
         // Leaving a list for another control of this window commits its
         // choice again; moving to another window leaves it.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* next = QApplication::focusWidget();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && next &&
-            next != watched && isAncestorOf(next))
+        if (FocusMovedToAnotherControl(Combo2[list], static_cast<QFocusEvent*>(event)->reason()))
             listPicked(list, false);
         return false;
     }
@@ -515,7 +513,8 @@ bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {
         // Leaving a box for another control of this window commits what it
         // shows; the focus going to another window commits only what the
         // user changed.
-        if (FocusMovedWithin(this) || boxHoldsUserEdit(box)) commitText(box);
+        if (FocusMovedToAnotherControl(box, static_cast<QFocusEvent*>(event)->reason()) || boxHoldsUserEdit(box))
+            commitText(box);
     } else if (event->type() == QEvent::FocusIn) {
         if (box != Text1 || !box->text().isEmpty()) box->selectAll();
     }

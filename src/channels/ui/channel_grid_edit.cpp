@@ -18,6 +18,7 @@
 #include "channels/channel_freq.h"
 #include "channels/ui/channel_grid_window.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_focus.h"
 
 namespace tmk {
 
@@ -307,9 +308,7 @@ bool ChannelGridWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // Leaving the editor for another control of this window concludes
         // the edit; moving to another window leaves it open.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* next = QApplication::focusWidget();
-        if (reason != Qt::PopupFocusReason && next && next != editor && isAncestorOf(next) &&
+        if (FocusMovedToAnotherControl(editor, static_cast<QFocusEvent*>(event)->reason()) &&
             editor->isVisibleTo(MSFlexGrid1) && editor->isEnabled())
             ConcludeGridEdit();
     }

@@ -149,7 +149,7 @@ void DtmfWindow::buildControls() {
     SetDtmfFilters(Text3);
     // Enter in the memory editor moves the focus to the next control, as Tab
     // does (the grid's set-up).
-    InstallBoxKeys(Text3, [this] { endAutodialEdit(); },
+    InstallBoxKeys(Text3, [this](bool) { endAutodialEdit(); },
                    [this] { FocusNextControl(Text3); });
     SelectAllOnFocus(Text3);
     connect(Text3, &QLineEdit::textChanged, this, [this] { CommitGridEdit(); });

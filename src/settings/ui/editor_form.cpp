@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "platform/twips.h"
+#include "widgets/window_focus.h"
 
 namespace tmk {
 
@@ -50,13 +51,15 @@ namespace {
 
 class BoxKeys : public QObject {
 public:
-    BoxKeys(QObject* parent, std::function<void()> onFocusOut, std::function<void()> onEnter)
+    BoxKeys(QWidget* parent, BoxLeft onFocusOut, std::function<void()> onEnter)
         : QObject(parent), onFocusOut_(std::move(onFocusOut)), onEnter_(std::move(onEnter)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusOut) {
             // A menu opening over the box leaves the focus with it.
-            if (onFocusOut_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) onFocusOut_();
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (onFocusOut_ && reason != Qt::PopupFocusReason)
+                onFocusOut_(FocusMovedToAnotherControl(static_cast<QWidget*>(watched), reason));
         } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool ctrl = key->modifiers() & Qt::ControlModifier;
@@ -79,7 +82,7 @@ public:
     }
 
 private:
-    std::function<void()> onFocusOut_;
+    BoxLeft onFocusOut_;
     std::function<void()> onEnter_;
 };
 
@@ -126,7 +129,7 @@ void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllOnF
 
 constexpr const char* kBoxKeysName = "editorBoxKeys";
 
-void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::function<void()> onEnter) {
+void InstallBoxKeys(QWidget* box, BoxLeft onFocusOut, std::function<void()> onEnter) {
     auto* keys = new BoxKeys(box, std::move(onFocusOut), std::move(onEnter));
     keys->setObjectName(kBoxKeysName);
     box->installEventFilter(keys);

@@ -32,8 +32,11 @@ namespace tmk {
 
 // The box rules of the editors: Ctrl+C, Ctrl+V and Ctrl+X do nothing,
 // onFocusOut runs whenever the box loses the focus (a menu opening over it
-// takes none), and onEnter (when given) takes Enter in place of the box.
-void InstallBoxKeys(QWidget* box, std::function<void()> onFocusOut, std::function<void()> onEnter = {});
+// takes none), told whether the focus went to another control of the same
+// window (FocusMovedToAnotherControl), and onEnter (when given) takes Enter
+// in place of the box.
+using BoxLeft = std::function<void(bool toAnotherControl)>;
+void InstallBoxKeys(QWidget* box, BoxLeft onFocusOut, std::function<void()> onEnter = {});
 // A box's text is what the record holds now: the window showed it, or
 // stored it.
 void MarkBoxStored(QLineEdit* box);

@@ -38,8 +38,8 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
     for (int i = 0; i < 2; ++i) {
         // Leaving a box for the other box or the button stores its line; the
         // focus going to another window stores only a line the user changed.
-        InstallBoxKeys(Text1[i], [this, i] {
-            if (FocusMovedWithin(this) || BoxHoldsUserEdit(Text1[i])) Text1_LostFocus(i);
+        InstallBoxKeys(Text1[i], [this, i](bool toAnotherControl) {
+            if (toAnotherControl || BoxHoldsUserEdit(Text1[i])) Text1_LostFocus(i);
         });
         SetTextNoMenu(Text1[i]);
     }

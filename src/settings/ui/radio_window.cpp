@@ -81,12 +81,12 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     // The grid itself takes the focus from its editor when it is clicked:
     // the cell the click enters concludes the edit then, as entering a cell
     // does.
-    InstallBoxKeys(Text1, [this] {
-        const bool toOtherControl = FocusMovedWithin(this) && QApplication::focusWidget() != MSFlexGrid1;
-        if (toOtherControl || BoxHoldsUserEdit(Text1)) CommitGridEdit();
+    InstallBoxKeys(Text1, [this](bool toAnotherControl) {
+        const bool toOtherThanGrid = toAnotherControl && QApplication::focusWidget() != MSFlexGrid1;
+        if (toOtherThanGrid || BoxHoldsUserEdit(Text1)) CommitGridEdit();
     }, [this] { GridNextLine(); });
-    InstallBoxKeys(Text2, [this] {
-        if (FocusMovedWithin(this) || BoxHoldsUserEdit(Text2)) Text2_LostFocus();
+    InstallBoxKeys(Text2, [this](bool toAnotherControl) {
+        if (toAnotherControl || BoxHoldsUserEdit(Text2)) Text2_LostFocus();
     });
     SelectAllOnFocus(Text1);
     SelectAllOnFocus(Text2);

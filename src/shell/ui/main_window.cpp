@@ -31,6 +31,7 @@
 #include "shell/main_view.h"
 #include "shell/ui/about_dialog.h"
 #include "widgets/editor_window.h"
+#include "widgets/window_focus.h"
 #include "shell/ui/language_dialog.h"
 #include "shell/ui/model_info_dialog.h"
 
@@ -144,7 +145,12 @@ void MainWindow::fitPanelToTree() {
     fittedTreeWidth_ = need;
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The editor windows go first, while what they call back into (the
+    // factories' shared views, the commands) still exists; they store
+    // nothing as they go.
+    for (QMdiSubWindow* sw : mdi_->subWindowList()) delete sw;
+}
 
 void MainWindow::buildMenus() {
     using M = MenuItem;
@@ -422,8 +428,7 @@ QWidget* MainWindow::findChildForm(const std::string& name) const {
 
 QWidget* MainWindow::ShowChildForm(const std::string& name) {
     if (QWidget* open = findChildForm(name)) {
-        if (auto* sw = qobject_cast<QMdiSubWindow*>(open->parentWidget())) mdi_->setActiveSubWindow(sw);
-        open->setFocus();
+        if (auto* sw = qobject_cast<QMdiSubWindow*>(open->parentWidget())) BringToFront(mdi_, sw);
         return open;
     }
     auto it = factories_.find(name);
@@ -431,6 +436,7 @@ QWidget* MainWindow::ShowChildForm(const std::string& name) {
     QWidget* w = it->second(*this);
     if (!w) return nullptr;
     w->setObjectName(qs(name));
+    KeepSelectionWhileAway(w);
     QMdiSubWindow* sw = mdi_->addSubWindow(w);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
@@ -481,7 +487,7 @@ void MainWindow::fillWindowMenu() {
         a->setProperty("windowListEntry", true);
         a->setCheckable(true);
         a->setChecked(sw == mdi_->activeSubWindow());
-        connect(a, &QAction::triggered, this, [this, sw] { mdi_->setActiveSubWindow(sw); });
+        connect(a, &QAction::triggered, this, [this, sw] { BringToFront(mdi_, sw); });
     }
 }
 
