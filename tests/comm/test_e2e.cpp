@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,7 @@
 #include "serial/qt/qt_serial_link.h"
 #include "serial/qt/qt_timer.h"
 #include "comm/session.h"
+#include "event_wait.h"
 #include "session_harness.h"
 #include "lang/messages.h"
 #include "support/open_descriptors.h"
@@ -98,13 +100,7 @@ protected:
 
     // Runs the event loop until the session has ended; false after `ms`.
     bool runSession(int ms = 180000) {
-        QElapsedTimer t;
-        t.start();
-        while (session->running()) {
-            if (t.elapsed() > ms) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        return RunEventsUntil([this] { return !session->running(); }, ms);
     }
     int64_t wireBytes() const { return link->bytesWritten() + link->bytesRead(); }
 };
@@ -248,6 +244,35 @@ TEST_F(EndToEnd, FaultMatrix) {
         EXPECT_FALSE(link->isOpen());
         TearDown();
     }
+}
+
+// Processor time of this process so far, in seconds.
+double ProcessorSeconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// The loop a session runs in (here as in sessionbench and soak) sleeps while
+// the radio is silent: a read whose link words go unanswered waits three
+// stretched link timers, and all that time takes only a small part of it in
+// processor time. A loop that polls for events instead keeps a processor
+// busy the whole time.
+TEST_F(EndToEnd, WaitingForASilentRadioTakesNoProcessorTime) {
+    Radiosim sim(settingsDir, {"--silent-at", "all"});
+    ASSERT_FALSE(sim.pty().empty());
+    prompter.answers = {PromptAnswer::OK, PromptAnswer::Cancel};
+    QElapsedTimer wall;
+    wall.start();
+    const double before = ProcessorSeconds();
+    ReadFromRadio(*session);
+    ASSERT_TRUE(runSession());
+    const double busy = ProcessorSeconds() - before;
+    const double waited = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{msg::gMsgReadAsk(Language::English),
+                                                          msg::gMsgCheckLink(Language::English)}));
+    ASSERT_GE(waited, 2.5);  // three link words, a stretched second each
+    EXPECT_LT(busy, waited / 10) << busy << " s of processor time in " << waited << " s";
 }
 
 // Port faults through the real port, in a read and in a write: a device the

@@ -5,10 +5,14 @@
 // environment pointing at it. The Debian package holds the same files, with
 // a manual page for each program, the copyright file and the changelog, and
 // passes Debian's own package checker, lintian, without an error or warning.
+// The optimised build carries the hardening flags.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -17,6 +21,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -233,6 +238,68 @@ TEST_F(Installed, TheDebianPackagePassesLintian) {
         if (line == "running with root privileges is not recommended!") continue;
         EXPECT_TRUE(line.startsWith("I: ")) << line.toStdString();
     }
+}
+
+// The release preset's build, as configured from this checkout: every
+// compile has Debian's hardening flags and the two newer Debian releases
+// add (stack clash and, on x86, control-flow protection), each program is
+// linked as a position-independent executable whose relocations are made
+// read-only and bound at start, and a program's object compiled so carries
+// the control-flow mark (IBT, SHSTK) that the linker and hardening-check read.
+TEST(ReleaseBuild, CarriesTheHardeningFlags) {
+    App();
+    test::TempFolder tmp;
+    const std::string build = tmp / "release";
+    ASSERT_EQ(RunCommand(CMAKE_COMMAND_PATH,
+                         {"-S", SOURCE_DIR, "--preset", "release", "-B", QString::fromStdString(build)}),
+              0);
+
+    // Each flag, or one of its alternatives (position-independent code is
+    // -fPIC in the libraries, -fPIE in the programs' own objects).
+    std::vector<std::vector<std::string>> compileFlags = {
+        {"-O2"}, {"-fPIE", "-fPIC"}, {"-D_FORTIFY_SOURCE=2"}, {"-fstack-protector-strong"},
+        {"-fstack-clash-protection"}, {"-Wformat"}, {"-Werror=format-security"}};
+#if defined(__x86_64__) || defined(__i386__)
+    compileFlags.push_back({"-fcf-protection"});
+#endif
+    const QJsonArray compiles =
+        QJsonDocument::fromJson(QByteArray::fromStdString(test::TempFolder::read(build + "/compile_commands.json")))
+            .array();
+    int programSources = 0;
+    std::map<std::string, std::vector<std::string>> missing;  // flag -> the files compiled without it
+    for (const QJsonValue& c : compiles) {
+        const std::string file = c.toObject()["file"].toString().toStdString();
+        const std::string command = " " + c.toObject()["command"].toString().toStdString() + " ";
+        if (file.rfind(std::string(SOURCE_DIR) + "/apps/", 0) == 0 || file.rfind(std::string(SOURCE_DIR) + "/src/", 0) == 0)
+            ++programSources;
+        for (const auto& flag : compileFlags)
+            if (std::none_of(flag.begin(), flag.end(),
+                             [&](const std::string& f) { return command.find(" " + f + " ") != std::string::npos; }))
+                missing[flag.front()].push_back(file);
+    }
+    for (const auto& [flag, files] : missing)
+        ADD_FAILURE() << flag << " missing in " << files.size() << " of " << compiles.size() << " compiles, "
+                      << files.front();
+    EXPECT_GT(programSources, 50);
+
+    for (const char* program : {"apps/tmk27p/tmk27p", "apps/tmk27pseto/tmk27pseto"}) {
+        SCOPED_TRACE(program);
+        QString commands;
+        ASSERT_EQ(RunCommand("ninja", {"-C", QString::fromStdString(build), "-t", "commands", program}, &commands), 0);
+        const std::string link = " " + commands.trimmed().split('\n').last().toStdString() + " ";
+        for (const char* flag : {" -pie ", " -Wl,-z,relro ", " -Wl,-z,now "})
+            EXPECT_NE(link.find(flag), std::string::npos) << flag << "missing: " << link;
+    }
+
+#if defined(__x86_64__) || defined(__i386__)
+    const std::string object = "apps/tmk27p/CMakeFiles/tmk27p.dir/main.cpp.o";
+    ASSERT_EQ(RunCommand(CMAKE_COMMAND_PATH, {"--build", QString::fromStdString(build), "--target",
+                                              QString::fromStdString(object)}),
+              0);
+    QString notes;
+    ASSERT_EQ(RunCommand("readelf", {"--notes", QString::fromStdString(build + "/" + object)}, &notes), 0);
+    EXPECT_TRUE(notes.contains("x86 feature: IBT, SHSTK")) << notes.toStdString();
+#endif
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "comm/frames.h"
 #include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
+#include "event_wait.h"
 #include "support/open_descriptors.h"
 #include "support/temp_folder.h"
 
@@ -29,11 +30,7 @@ QCoreApplication* App() {
     return app;
 }
 
-void Pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+void Pump(int ms) { RunEventsFor(ms); }
 
 // A pseudo-terminal: the test plays the radio on its master side and keeps
 // one descriptor of the terminal side to look at its settings.

@@ -10,6 +10,7 @@
 
 #include "serial/ports.h"
 #include "serial/qt/qt_serial_link.h"
+#include "event_wait.h"
 #include "setup_harness.h"
 #include "support/open_descriptors.h"
 #include "support/port_faults.h"
@@ -55,13 +56,7 @@ struct Rig {
     }
     ~Rig() { session.shutdown(); }
     bool run(int ms = 180000) {
-        QElapsedTimer t;
-        t.start();
-        while (session.gCommType != 0) {
-            if (t.elapsed() > ms) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        return RunEventsUntil([this] { return session.gCommType == 0; }, ms);
     }
 };
 

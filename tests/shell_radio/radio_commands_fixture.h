@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QStatusBar>
-#include <QThread>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -41,6 +39,7 @@
 #include "lang/messages.h"
 #include "shell/radio/radio_commands.h"
 #include "widgets/editor_window.h"
+#include "event_wait.h"
 #include "../shell/shell_fakes.h"
 #include "support/radiosim_process.h"
 #include "support/stretched_timer.h"
@@ -63,16 +62,7 @@ inline QApplication& App() {
 }
 
 // Runs events until `done` holds; false after `ms`.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 180000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
+inline bool WaitFor(const std::function<bool()>& done, int ms = 180000) { return RunEventsUntil(done, ms); }
 
 // Runs `act` on the modal window named `name` as soon as it shows.
 inline void OnModal(const QString& name, std::function<void(QWidget*)> act) {

@@ -15,6 +15,7 @@
 #include "serial/qt/qt_timer.h"
 #include "comm/session.h"
 #include "data/data_file.h"
+#include "event_wait.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
         t.start();
         link.opened = false;
         begin();
-        while (session.running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        RunEventsUntil([&] { return !session.running(); });
         const double wall = static_cast<double>(t.nsecsElapsed()) / 1e9;
         const int64_t bytes = link.bytesExchanged();
         const double wire = static_cast<double>(bytes) * 10.0 / 9600.0;

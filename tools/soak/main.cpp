@@ -33,6 +33,7 @@
 #include "setuptool/setup_session.h"
 #include "setuptool/setup_texts.h"
 #include "lang/messages.h"
+#include "event_wait.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ int main(int argc, char** argv) {
         }
         const auto running = [&] { return IsSetup(kind) ? setup.gCommType != 0 : session.running(); };
         constexpr qint64 kBoundMs = 30000;
-        while (running() && t.elapsed() < kBoundMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        RunEventsUntil([&] { return !running(); }, kBoundMs);
         const qint64 ms = t.elapsed();
 
         std::vector<std::string> problems;
