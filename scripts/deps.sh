@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-liberation fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n
   locales
   dpkg-dev file                      # the Debian package: cpack -G DEB
-  lintian desktop-file-utils         # its checks: lintian, desktop-file-validate
+  lintian desktop-file-utils man-db  # its checks: lintian, desktop-file-validate, man -l
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

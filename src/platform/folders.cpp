@@ -113,6 +113,13 @@ std::optional<SettingsFailure> SettingsFolderRefusal(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<SettingsFailure> SettingsFileRefusal(const std::string& path) {
+    if (path.empty()) return SettingsFailure{SettingsFault::Folder, path};
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return SettingsFolderRefusal(".");
+    return SettingsFolderRefusal(slash == 0 ? std::string("/") : path.substr(0, slash));
+}
+
 Folders Folders::FromEnvironment(std::string_view app, std::string binaryDir) {
     std::string program = Env("TMK_PROGRAM_DIR");
     if (program.empty()) {
@@ -170,7 +177,11 @@ std::string Folders::WritePath(std::string_view relative) const {
     if (settingsDir_.empty()) return Join(kNowhere, relative);
     const std::string path = Join(settingsDir_, relative);
     const auto slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) MakeFolders(path.substr(0, slash), 0700);
+    // No folder is made in a settings folder that is not the user's own
+    // (any more): the write that follows is refused there.
+    if (slash != std::string::npos && slash > 0 && !IsFolder(path.substr(0, slash)) &&
+        !SettingsFolderRefusal(settingsDir_))
+        MakeFolders(path.substr(0, slash), 0700);
     return path;
 }
 

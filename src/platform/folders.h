@@ -17,7 +17,15 @@
 // link the user made to one) that belongs to the user and that no one else
 // may write. Any other folder could hold files that someone else put there or
 // reads: settings are then neither read from it nor written anywhere for
-// this run, and the settings notice says why.
+// this run, and the settings notice says why. Such a run reads as one with
+// an empty settings folder: a file the program folder does not ship is
+// missing, and its reader takes its missing-file default.
+//
+// The folder is judged again wherever a settings file is written or made
+// (SettingsFileRefusal, used by the writers of the programs' small files and
+// of Qt's settings files): a folder that was the user's own at start but was
+// replaced since, by someone else's, by one that others may write, or by
+// someone else's link, receives nothing.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,8 +60,9 @@ public:
     // else a path where nothing can be made (see WritePath).
     std::string ReadPath(std::string_view relative) const;
     // The file to write, in the settings folder; its folders are created
-    // (mode 0700) when missing. Without a settings folder: a path below a
-    // device, where nothing can be read, written or made.
+    // (mode 0700) when missing, while the settings folder is still the
+    // user's own. Without a settings folder: a path below a device, where
+    // nothing can be read, written or made.
     std::string WritePath(std::string_view relative) const;
 
 private:
@@ -88,5 +97,11 @@ std::string SettingsFolderPath(std::string_view app, bool* found = nullptr);
 // write. A path that is no folder at all: SettingsFault::Folder; a folder
 // (or link) that is not the user's own: SettingsFault::NotOwn.
 std::optional<SettingsFailure> SettingsFolderRefusal(const std::string& path);
+
+// Why a settings file may not be written or made at `path` now: the
+// refusal of the folder that holds it (SettingsFolderRefusal); nothing when
+// it may. Asked right before each write, so that a folder checked at start
+// and replaced since receives nothing.
+std::optional<SettingsFailure> SettingsFileRefusal(const std::string& path);
 
 }  // namespace tmk

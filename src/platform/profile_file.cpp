@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "platform/ascii_case.h"
-#include "platform/record_file.h"
+#include "platform/small_file.h"
 
 namespace tmk {
 
@@ -135,7 +135,7 @@ bool ProfileFile::WriteString(std::string_view sectionText, std::string_view key
         text += lines[i];
         if (i + 1 < lines.size() || endsWithEol_ || f.keyLine < 0) text += eol_;
     }
-    if (!WriteWholeFile(path_, Bytes(text.begin(), text.end()))) return false;
+    if (!SaveSmallFile(path_, Bytes(text.begin(), text.end()), LongerFile::Truncate)) return false;
     lines_ = std::move(lines);
     if (f.keyLine < 0) endsWithEol_ = true;
     state_ = State::Loaded;

@@ -34,7 +34,8 @@ public:
     // among them) are left out of the section, key and value, so a write
     // changes one line only. The file is read again first when it changed
     // on disk, so no other line of it is lost. False when the file cannot be
-    // written, or exists but cannot be read (its lines could not be kept).
+    // written, exists but cannot be read (its lines could not be kept), or
+    // lies in a folder that is not the user's own (SaveSmallFile).
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     // Reads the file again.

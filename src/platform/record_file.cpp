@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/folders.h"
 #include "platform/small_file.h"
 
 namespace tmk {
@@ -22,7 +23,10 @@ bool FileExists(const std::string& path) {
 std::optional<Bytes> ReadRecord(const std::string& path, std::size_t length, Missing missing, RecordOf kind) {
     const auto open = kind == RecordOf::SmallFile ? OpenSmallFile : OpenRegularFile;
     FileHandle fd = open(path, OpenFor::Read, std::nullopt);
-    if (!fd && errno == ENOENT && missing == Missing::Create) fd = open(path, OpenFor::ReadWrite, 0644);
+    if (!fd && (errno == ENOENT || errno == ENOTDIR) && missing == Missing::Create) {
+        if (kind == RecordOf::SmallFile && SettingsFileRefusal(path)) return Bytes(length, 0);
+        fd = open(path, OpenFor::ReadWrite, 0644);
+    }
     if (!fd) return std::nullopt;
     Bytes record;
     if (!ReadToEnd(fd.fd(), record, length) || !fd.close()) return std::nullopt;
@@ -31,7 +35,8 @@ std::optional<Bytes> ReadRecord(const std::string& path, std::size_t length, Mis
 }
 
 bool WriteRecord(const std::string& path, const Bytes& record, RecordOf kind) {
-    if (kind == RecordOf::SmallFile && !MayHandSmallFileOn(path)) return false;
+    if (kind == RecordOf::SmallFile)
+        return MayHandSmallFileOn(path) && SaveSmallFile(path, record, LongerFile::KeepTail);
     return SaveFile(path, record, LongerFile::KeepTail);
 }
 

@@ -24,15 +24,20 @@ enum class Missing { Create, Fail };
 enum class RecordOf { SmallFile, Document };
 
 // Reads the first `length` bytes. Bytes missing at the end of a short file
-// read as zeros. A missing file is created empty (Missing::Create) or is a
-// failure (Missing::Fail). A small file larger than kSmallFileMax cannot be
-// read. nullopt on any failure.
+// read as zeros. A missing file (also where a part of its path is no
+// folder) is created empty (Missing::Create) or is a failure
+// (Missing::Fail). A small file is created only in a folder of the user's
+// own (SettingsFileRefusal, platform/folders.h); in any other, nothing is
+// made and the missing file reads as an empty one, all zeros: a folder that
+// may keep no settings is like an empty one. A small file larger than
+// kSmallFileMax cannot be read. nullopt on any failure.
 std::optional<Bytes> ReadRecord(const std::string& path, std::size_t length,
                                 Missing missing = Missing::Create, RecordOf kind = RecordOf::SmallFile);
 
 // Writes the record at offset 0: the file is created when missing and a
 // longer file keeps its bytes after the record. A small file larger than
-// kSmallFileMax is not written.
+// kSmallFileMax is not written, nor one in a folder that is not the user's
+// own (SaveSmallFile).
 bool WriteRecord(const std::string& path, const Bytes& record, RecordOf kind = RecordOf::SmallFile);
 
 // Replaces the whole content of a file.

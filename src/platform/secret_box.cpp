@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "platform/folders.h"
+
 namespace tmk {
 
 namespace {
@@ -40,6 +42,9 @@ bool SecretBox::IsSealed(std::string_view stored) { return stored.substr(0, kMar
 
 std::optional<std::string> SecretBox::key(bool create) const {
     if (!Ready()) return std::nullopt;
+    // Kept only in a folder of the user's own, judged at each use: a key in
+    // a folder that someone else could read or put there is no secret.
+    if (SettingsFileRefusal(keyPath_)) return std::nullopt;
     if (auto k = ReadKeyFile(keyPath_)) return k;
     if (!create) return std::nullopt;
     // Something other than a file in the key's place is left alone.

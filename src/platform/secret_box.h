@@ -1,8 +1,10 @@
 #pragma once
 // A small secret kept in a settings file, sealed with a per-user random key
 // (libsodium secretbox, XSalsa20-Poly1305). The key lives in its own file,
-// mode 0600, created on first use. A sealed value is the text "sbox1:"
-// followed by the base64 of nonce and box; anything else is not sealed.
+// mode 0600, created on first use, in a folder of the user's own only
+// (SettingsFileRefusal, platform/folders.h): elsewhere there is no key. A
+// sealed value is the text "sbox1:" followed by the base64 of nonce and box;
+// anything else is not sealed.
 #include <optional>
 #include <string>
 #include <string_view>

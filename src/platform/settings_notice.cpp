@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/folders.h"
 #include "platform/small_file.h"
 
 namespace tmk {
@@ -29,6 +30,9 @@ SettingsFailure WhyNotWritten(const std::string& path) {
     while (::lstat(folder.c_str(), &st) != 0 && folder != "/" && folder != ".") folder = FolderOf(folder);
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !May(folder, W_OK | X_OK))
         return {SettingsFault::Folder, folder};
+    // A folder that takes files but is not the user's own takes no settings.
+    if (auto refused = SettingsFolderRefusal(folder); refused && refused->fault == SettingsFault::NotOwn)
+        return *refused;
     if (::lstat(path.c_str(), &st) == 0) {
         const bool usable = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
                             static_cast<uint64_t>(st.st_size) <= kSmallFileMax && May(path, R_OK | W_OK);

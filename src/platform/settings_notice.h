@@ -26,7 +26,8 @@ struct SettingsFailure {
 };
 
 // Why the settings file `path` could not be written, judged from what is on
-// disk now. The folder is named unless the file alone is the cause.
+// disk now. The folder is named unless the file alone is the cause; a folder
+// that takes files but is not the user's own, as such (NotOwn).
 SettingsFailure WhyNotWritten(const std::string& path);
 
 class SettingsNotice {

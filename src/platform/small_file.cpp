@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/folders.h"
+
 namespace tmk {
 
 namespace {
@@ -37,9 +39,17 @@ bool ReadSmallFile(const std::string& path, Bytes& content) {
     return true;
 }
 
+bool SaveSmallFile(const std::string& path, const Bytes& content, LongerFile longer) {
+    if (SettingsFileRefusal(path)) {
+        errno = EPERM;
+        return false;
+    }
+    return SaveFile(path, content, longer);
+}
+
 bool CopySmallFile(const std::string& from, const std::string& to) {
     Bytes content;
-    return ReadSmallFile(from, content) && SaveFile(to, content, LongerFile::Truncate);
+    return ReadSmallFile(from, content) && SaveSmallFile(to, content, LongerFile::Truncate);
 }
 
 bool MayHandSmallFileOn(const std::string& path) {

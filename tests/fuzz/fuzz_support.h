@@ -1,6 +1,7 @@
 #pragma once
 // What every fuzz target shares: a scratch folder of its own process, where
 // the input becomes the file a reader opens, and a reader of the input's bytes.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ namespace tmk::fuzz {
 struct ScratchDir {
     std::string path;
     ScratchDir() {
+        // The folders made here get the usual modes whatever the caller's
+        // umask: a folder its group may write keeps no settings.
+        ::umask(022);
         if (const char* fixed = std::getenv("TMK_FUZZ_SCRATCH"); fixed != nullptr && *fixed != '\0') {
             path = fixed;
             std::error_code ec;

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <poll.h>
@@ -27,6 +28,7 @@
 #include <set>
 #include <string>
 
+#include "lang/messages.h"
 #include "support/temp_folder.h"
 
 namespace tmk {
@@ -300,6 +302,35 @@ TEST(ReleaseBuild, CarriesTheHardeningFlags) {
     ASSERT_EQ(RunCommand("readelf", {"--notes", QString::fromStdString(build + "/" + object)}, &notes), 0);
     EXPECT_TRUE(notes.contains("x86 feature: IBT, SHSTK")) << notes.toStdString();
 #endif
+}
+
+// The manual pages, as `man` shows them, quote every notice the programs
+// give when settings cannot be kept, in English and in Chinese, exactly as
+// the programs show it.
+TEST(ManualPages, QuoteEverySettingsNoticeAsTheProgramsShowIt) {
+    App();
+    for (const char* page : {"tmk27p.1", "tmk27pseto.1"}) {
+        SCOPED_TRACE(page);
+        QProcess man;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");
+        env.insert("MANWIDTH", "80");
+        env.remove("MAN_KEEP_FORMATTING");
+        man.setProcessEnvironment(env);
+        man.start("man", {"-l", QString(MAN_SOURCE_DIR) + "/" + page});
+        ASSERT_TRUE(man.waitForFinished(60000));
+        ASSERT_EQ(man.exitCode(), 0) << man.readAllStandardError().toStdString();
+        // The text as read: without bold or underlining, its lines joined.
+        QString text = QString::fromUtf8(man.readAllStandardOutput());
+        text.remove(QRegularExpression(".\\x08"));
+        text = text.simplified();
+        for (const LangText& notice :
+             {msg::gMsgSettingsFolderNotOwn, msg::gMsgSettingsNotKept, msg::gMsgSettingsFileNotKept})
+            for (const Language lang : {Language::English, Language::Chinese}) {
+                const std::string quoted = "\u201c" + notice(lang) + "\u201d";
+                EXPECT_TRUE(text.contains(QString::fromStdString(quoted))) << quoted;
+            }
+    }
 }
 
 }  // namespace

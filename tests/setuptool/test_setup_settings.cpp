@@ -13,6 +13,7 @@
 #include "setuptool/setup_settings.h"
 #include "support/child_process.h"
 #include "support/file_opens.h"
+#include "support/replaced_folder.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
@@ -309,5 +310,35 @@ TEST(SetupSettings, AFolderThatIsNotTheUsersOwnIsNeitherReadNorWritten) {
         EXPECT_EQ(told[0].fault, SettingsFault::NotOwn);
         EXPECT_EQ(told[0].where, folder);
         EXPECT_EQ(contents(), before);
+    }
+}
+
+// A settings folder that was the user's own at start and is replaced during
+// the run receives nothing: not the port, the question, the sealed answer,
+// nor a key for the answer; the user is told once why.
+TEST(SetupSettings, AFolderReplacedDuringTheRunReceivesNothing) {
+    for (const test::FolderReplacement& replacement : test::kFolderReplacements) {
+        SCOPED_TRACE(replacement.name);
+        test::TempFolder program, config;
+        test::ScopedEnv env;
+        env.set("TMK_PROGRAM_DIR", program.path()).unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
+        const Folders folders = Folders::FromEnvironment("tmk27pseto");
+        ASSERT_FALSE(folders.settingsRefused());
+        SecretBoxSealer sealer(folders.WritePath("answer.key"));
+        SetupSettings settings(folders, sealer, CodePage::Windows1252);
+        std::vector<SettingsFailure> told;
+        settings.notice.show = [&](const SettingsFailure& f) { told.push_back(f); };
+        settings.saveComPort(3);
+        ASSERT_EQ(settings.comPort(), 3);
+
+        const std::string folder = config / "tmk27pseto";
+        const std::string landing = test::ReplaceFolder(folder, replacement);
+        settings.saveComPort(5);
+        settings.save("Car", "Secret");
+        EXPECT_TRUE(std::filesystem::is_empty(landing));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].fault, SettingsFault::NotOwn);
+        EXPECT_EQ(told[0].where, folder);
+        EXPECT_EQ(test::TempFolder::read(folder + ".old/mysetup.ini"), "[language]\r\ncomPort=3\r\n");
     }
 }

@@ -6,11 +6,16 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
+#include "channels/ui/channel_grid_window.h"
 #include "data/data_compare.h"
 #include "main_window_fixture.h"
 #include "platform/profile_file.h"
 #include "shell/document_store.h"
+#include "shell/radio/program_radio.h"
 #include "shell/startup.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 #include "support/test_process.h"
 
@@ -150,6 +155,33 @@ TEST_F(ProgramStartTest, ASaveAsWhoseCompanionFailsKeepsTheDocumentUntitled) {
     EXPECT_FALSE(state.doc.gIsNewFile);
     EXPECT_TRUE(IsDataSame(state.doc));
     EXPECT_EQ(window.windowTitle().toStdString(), "TMK27P[TMK27P:476 - 477.995 MHz][File Name:x.dat]");
+}
+
+// With a settings folder that others may write, the program keeps no
+// settings and reads none from it: the channel grid opens as with an empty
+// settings folder, in TX mode (the transmit frequency in the fourth column,
+// no duplex column).
+TEST_F(ProgramStartTest, ARefusedSettingsFolderOpensTheChannelGridInTxMode) {
+    App();
+    TempFolder config;
+    ASSERT_EQ(::mkdir((config / "tmk27p").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod((config / "tmk27p").c_str(), 0777), 0);
+    ScopedEnv env;
+    env.set("TMK_PROGRAM_DIR", ShareDir()).unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
+    const Folders refused = Folders::FromEnvironment("tmk27p");
+    ASSERT_TRUE(refused.settingsRefused());
+    ProgramDocumentStore refusedDocuments(refused);
+    StartupEnv e{refused, prompter, false, [](int p) { return p == 3; }, [] { return 3; }};
+    StartBeforeMainWindow(state, e, refusedDocuments);
+    MainWindow window(state, prompter, dialogs, store, refusedDocuments);
+    ProgramRadio radio(window, state, prompter, dialogs, refused);
+    StartAfterMainWindow(state, refused);
+    window.load();
+    auto* grid = dynamic_cast<ChannelGridWindow*>(window.findChildForm(kFrmCommChInfo));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->cellText(0, 3), "TX Frequency");
+    EXPECT_EQ(grid->columnWidthTwips(2), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(config / "tmk27p"), {}), 0);
 }
 
 }  // namespace

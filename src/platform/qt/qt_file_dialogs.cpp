@@ -76,28 +76,53 @@ void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider) {
 
 namespace {
 
-// Qt's file dialog keeps its own settings (the folder it was in, its view) in
-// QtProject.conf among the per-user settings: it reads them when it is built
-// and writes them when it ends. While this object lives, that file is used
-// when it may be handed to Qt; otherwise the dialog's settings are read from
-// and written to a place that cannot exist, so it starts as new, keeps
-// nothing, and never opens what stands in the file's place. Construct it
-// before the dialog and let it end after the dialog.
+// Qt's file dialog keeps its own settings (the folder it was in, its view,
+// the folders it visited) in QtProject.conf among the per-user settings: it
+// reads them when it is built and writes them when it ends. While this
+// object lives, that file is used when Qt may keep its settings there (a
+// folder of the user's own, a file that may be handed to Qt); otherwise the
+// dialog's settings are read from and written to a place that cannot exist,
+// so it starts as new, keeps nothing, and never opens what stands in the
+// file's place. Construct it before the dialog and let it end after the
+// dialog; the dialog is run through ChosenFile, which judges the folder
+// again before the dialog ends and writes.
 class DialogSettingsPlace {
 public:
     DialogSettingsPlace() : folder_(QtUserSettingsFolder()) {
-        const bool usable = MayQtReadSettingsFile(folder_ + "/QtProject.conf");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, usable ? folder_ : kNowhere);
+        used_ = MayQtKeepSettingsFile(file());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, used_ ? folder_ : kNowhere);
     }
     ~DialogSettingsPlace() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_); }
     DialogSettingsPlace(const DialogSettingsPlace&) = delete;
     DialogSettingsPlace& operator=(const DialogSettingsPlace&) = delete;
 
+    // Right before the dialog writes: a folder replaced since the dialog
+    // was built receives nothing.
+    void judgeAgain() const {
+        if (used_ && !MayQtKeepSettingsFile(file())) {
+            used_ = false;
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kNowhere);
+        }
+    }
+
 private:
+    QString file() const { return folder_ + "/QtProject.conf"; }
+
     // Below a device: nothing can be read there and no folder can be made.
     static inline const QString kNowhere = QStringLiteral("/dev/null");
     QString folder_;
+    mutable bool used_ = false;  // the file in `folder_` is the dialog's
 };
+
+// Runs the dialog and gives the file chosen in it. The dialog writes its
+// own settings as it ends, right after this returns: the place is judged
+// again first.
+std::optional<std::string> ChosenFile(QFileDialog& dialog, const DialogSettingsPlace& place) {
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    place.judgeAgain();
+    if (!chosen) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
 
 // The Save dialog: Qt's own question before it replaces an existing file
 // (in the language of Qt's translation) for the files the rule asks about,
@@ -136,8 +161,7 @@ std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setNameFilter(filterText(filter));
     if (!lastPath_.empty()) dlg.selectFile(QString::fromStdString(lastPath_));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().first().toStdString();
+    return ChosenFile(dlg, settingsPlace);
 }
 
 std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName, const FileFilter& filter,
@@ -152,8 +176,7 @@ std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName, 
     // No suffix is added to a name typed without one.
     dlg.setDefaultSuffix(QString());
     dlg.selectFile(QString::fromStdString(fileName));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().first().toStdString();
+    return ChosenFile(dlg, settingsPlace);
 }
 
 }  // namespace tmk

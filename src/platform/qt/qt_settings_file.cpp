@@ -20,4 +20,8 @@ bool MayQtReadSettingsFile(const QString& path) {
            MayHandSmallFileOn(QFile::encodeName(path + ".lock").toStdString());
 }
 
+bool MayQtKeepSettingsFile(const QString& path) {
+    return !SettingsFileRefusal(QFile::encodeName(path).toStdString()) && MayQtReadSettingsFile(path);
+}
+
 }  // namespace tmk

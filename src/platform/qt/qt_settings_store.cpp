@@ -24,11 +24,11 @@ QtSettingsStore::QtSettingsStore(const std::string& programTitle, const std::str
         } else {
             const std::string folder = config + "/" + programTitle;
             MakeFolders(folder, 0700);
-            refused_ = SettingsFolderRefusal(folder);
             path = QFile::decodeName(folder.c_str()) + "/" + title + ".conf";
         }
     }
     path_ = QFile::encodeName(path).toStdString();
+    if (!refused_) refused_ = SettingsFileRefusal(path_);
     // Named by its path, so that the file read is the file checked.
     if (!refused_ && MayQtReadSettingsFile(path)) settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
@@ -36,30 +36,34 @@ QtSettingsStore::QtSettingsStore(const std::string& programTitle, const std::str
 QtSettingsStore::~QtSettingsStore() = default;
 
 std::optional<std::string> QtSettingsStore::value(const std::string& key) const {
-    if (!settings_) {
-        const auto it = memory_.find(key);
-        return it == memory_.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
+    // A value set this run but not kept comes first.
+    if (const auto it = memory_.find(key); it != memory_.end()) return it->second;
+    if (!settings_) return std::nullopt;
     const QVariant v = settings_->value(keyOf(key));
     if (!v.isValid()) return std::nullopt;
     return v.toString().toStdString();
 }
 
 void QtSettingsStore::setValue(const std::string& key, const std::string& text) {
-    if (!settings_) {
+    // The folder is judged again at each write: one that was replaced since
+    // the start (by someone else's, by one that others may write, by someone
+    // else's link) receives nothing.
+    const std::optional<SettingsFailure> refused = refused_ ? refused_ : SettingsFileRefusal(path_);
+    if (!settings_ || refused) {
         memory_[key] = text;
-        note(false);
+        note(false, refused);
         return;
     }
+    memory_.erase(key);
     settings_->setValue(keyOf(key), QString::fromStdString(text));
     settings_->sync();
-    note(settings_->status() != QSettings::AccessError);
+    note(settings_->status() != QSettings::AccessError, std::nullopt);
 }
 
-void QtSettingsStore::note(bool kept) const {
+void QtSettingsStore::note(bool kept, const std::optional<SettingsFailure>& refused) const {
     if (notice_ == nullptr) return;
-    if (!kept && refused_)
-        notice_->Tell(*refused_);
+    if (!kept && refused)
+        notice_->Tell(*refused);
     else
         notice_->Note(kept, path_);
 }

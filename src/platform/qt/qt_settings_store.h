@@ -4,8 +4,9 @@
 // Qt (platform/qt/qt_settings_file.h: a named pipe would block the read), the
 // store is not read and values live for this run only. So it is too when
 // the store's folder is not the user's own (platform/folders.h:
-// SettingsFolderRefusal), or there is no home folder. A value that cannot be
-// kept is told to the settings notice.
+// SettingsFileRefusal), or there is no home folder; the folder is judged
+// again before each write, so one replaced during the run receives nothing.
+// A value that cannot be kept is told to the settings notice.
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,13 +34,13 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    void note(bool kept) const;
+    void note(bool kept, const std::optional<SettingsFailure>& refused) const;
 
     std::string path_;
-    std::optional<SettingsFailure> refused_;  // why the store's folder is not used
+    std::optional<SettingsFailure> refused_;  // why the store's folder was not used at start
     const SettingsNotice* notice_ = nullptr;
     std::unique_ptr<QSettings> settings_;        // none when its file is unusable
-    std::map<std::string, std::string> memory_;  // this run's values then
+    std::map<std::string, std::string> memory_;  // values set this run and not kept
 };
 
 }  // namespace tmk
