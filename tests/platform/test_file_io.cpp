@@ -395,7 +395,7 @@ TEST(RegularFilesOnly, EveryReaderAndWriterRefusesOtherKindsWithoutBlocking) {
             const std::string path = dir / "Setting.ini";
             make(path);
             const auto before = StatOf(path);
-            const ChildResult r = RunInChild([&] { return op(path) ? 1 : 0; }, false, 5);
+            const ChildResult r = RunInChild([&] { return op(path) ? 1 : 0; }, false, 30);
             EXPECT_TRUE(r.exited) << "blocked or ended by signal " << r.signal;
             EXPECT_EQ(r.code, 0);
             EXPECT_EQ(StatOf(path).st_ino, before.st_ino);

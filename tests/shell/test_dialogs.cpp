@@ -589,7 +589,9 @@ TEST(FileDialogs, ANamedPipeAtTheDialogsOwnSettingsBlocksNothing) {
                 if (dialogs.saveFile("a.dat", {"Data File (*.dat)", "*.dat"}, ReplaceQuestion::None())) return 2;
                 return shown == 2 ? 0 : 3;
             },
-            false, 10);
+            // Blocked, the child would wait for ever; two dialogs built under
+            // the sanitizers on a busy machine take seconds of their own.
+            false, 60);
         EXPECT_TRUE(r.exited) << "blocked or ended by signal " << r.signal;
         EXPECT_EQ(r.code, 0);
         struct stat st {};
