@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <initializer_list>
 
 namespace tmk {
 
@@ -194,6 +195,21 @@ std::string_view WholeChars(std::string_view bytes, std::size_t max, CodePage pa
         end += n;
     }
     return bytes.substr(0, end);
+}
+
+bool StaysApart(std::string_view before, std::string_view inserted, std::string_view after, CodePage page) {
+    const std::string left = FromUtf8KeepingBytes(before, page);
+    const std::string middle = FromUtf8KeepingBytes(inserted, page);
+    const std::string whole = left + middle + FromUtf8KeepingBytes(after, page);
+    // Read from the start, a character must begin where the inserted bytes
+    // begin and one where they end.
+    CharReader& reader = ReaderOf(page);
+    std::size_t at = 0;
+    for (const std::size_t edge : {left.size(), left.size() + middle.size()}) {
+        while (at < edge) at += reader.First(std::string_view(whole).substr(at)).len;
+        if (at != edge) return false;
+    }
+    return ToUtf8KeepingBytes(middle, page) == inserted;
 }
 
 std::string ToUtf8(std::string_view bytes, CodePage page, Undecodable undecodable) {

@@ -40,6 +40,13 @@ bool IsValidUtf8(std::string_view text);
 // them: a character is never cut in half, and a byte that begins no
 // character counts as one of its own.
 std::string_view WholeChars(std::string_view bytes, std::size_t max, CodePage page);
+// Whether `inserted` put between `before` and `after` (UTF-8, as a text that
+// keeps every byte holds them) comes back from its bytes in the code page as
+// itself between the same neighbours: none of its bytes joins a byte before
+// or after it into another character (a lone lead byte and a letter into a
+// double-byte character, or bytes on both sides into a four-byte GB18030
+// character), and none of its characters turns into another.
+bool StaysApart(std::string_view before, std::string_view inserted, std::string_view after, CodePage page);
 // The character's bytes in the code page; nothing when the code page has no
 // form for it.
 std::optional<std::string> CharInCodePage(char32_t c, CodePage page);

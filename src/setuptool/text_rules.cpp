@@ -19,6 +19,4 @@ std::string BoxText(std::string_view bytes, CodePage page) { return ToUtf8(bytes
 
 std::string BoxBytes(std::string_view utf8, CodePage page) { return FromUtf8(utf8, page, Undecodable::KeepByte); }
 
-std::size_t TextBytes(std::string_view utf8, CodePage page) { return BoxBytes(utf8, page).size(); }
-
 }  // namespace tmk::setuptool

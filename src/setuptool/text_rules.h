@@ -2,7 +2,6 @@
 // The characters the texts the setup tool sends to the radio may hold, typed
 // or pasted: the programming password, the dealer information and the
 // protect question and answer.
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,5 @@ bool AnswerCharAllowed(char32_t c, CodePage page);
 // byte, and can be deleted like any other character (but not typed).
 std::string BoxText(std::string_view bytes, CodePage page);
 std::string BoxBytes(std::string_view utf8, CodePage page);
-
-// The bytes a text (UTF-8, as a box holds it) takes in a field of the radio:
-// a box takes only as much as its field holds in the code page.
-std::size_t TextBytes(std::string_view utf8, CodePage page);
 
 }  // namespace tmk::setuptool

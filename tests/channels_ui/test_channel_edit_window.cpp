@@ -459,6 +459,24 @@ TEST(ChannelEditWindow, AnEditedNameKeepsTheBytesItCannotShow) {
     EXPECT_EQ(e.channel(1)->CHName.view(), "A\x80" "BCDE");
 }
 
+// Undo brings back a byte the code page cannot show, and no key joins such a
+// byte into another character ("C" after the lead byte 0xB0 would).
+TEST(ChannelEditWindow, UndoBringsBackAKeptByteAndNoKeyJoinsIt) {
+    Editor e;
+    e.channel(1)->CHName = "A\xB0";
+    e.open(2, Language::Chinese, CodePage::GB18030);
+    QLineEdit* name = e.w->Text4;
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, "c1");
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(name->text(), "A");
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(e.channel(1)->CHName.view(), "A\xB0" "1   ");
+}
+
 TEST(ChannelEditWindow, FrequencyBoxesFilterKeysAndReportAnOutOfRangeValueOnce) {
     Editor e;
     e.open(2);

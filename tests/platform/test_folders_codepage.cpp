@@ -271,3 +271,38 @@ TEST(CodePage, WholeCharsNeverCutsACharacterInHalf) {
     };
     for (const auto& c : cases) EXPECT_EQ(WholeChars(c.bytes, c.max, c.page), c.kept) << c.max;
 }
+
+// Text put between two others (each as a text that keeps every byte shows
+// bytes) stays apart when its bytes join none next to them: then the bytes of
+// the three read back as the three, and otherwise they do not.
+TEST(CodePage, StaysApartWhereNoByteJoinsAnother) {
+    struct Case {
+        const char* name;
+        CodePage page;
+        std::string before, inserted, after;  // bytes in the code page
+        bool apart;
+    };
+    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
+    const Case cases[] = {
+        {"a letter after a lone lead byte", CodePage::GB18030, gb("A旺") + "\xB0", "Y", "", false},
+        {"a double-byte character after it", CodePage::GB18030, "\xB0", gb("中"), "", false},
+        {"a digit after it: it starts no character yet", CodePage::GB18030, "\xB0", "0", "", true},
+        {"a four-byte character after a lead byte and a digit", CodePage::GB18030, "\xD2" "0", gb("¥"), "", false},
+        {"a digit between kept bytes it makes a four-byte character with", CodePage::GB18030, "\x95", "3",
+         "\x90" "1", false},
+        {"a digit where they make no character", CodePage::GB18030, "\x95", "2", "\x90" "1", true},
+        {"a letter before a lone lead byte", CodePage::GB18030, "", "Y", "\xB0", true},
+        {"after a whole character", CodePage::GB18030, gb("旺"), "Y", "\xB0", true},
+        {"after a byte that begins no character", CodePage::GB18030, "\x80", "Y", "\xFF", true},
+        {"Windows-1252: every byte is a character", CodePage::Windows1252, "AB\x81", "Y", "\x9D", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shown = [&](std::string_view bytes) { return ToUtf8(bytes, c.page, Undecodable::KeepByte); };
+        const std::string before = shown(c.before), inserted = shown(c.inserted), after = shown(c.after);
+        EXPECT_EQ(StaysApart(before, inserted, after, c.page), c.apart);
+        EXPECT_EQ(shown(c.before + c.inserted + c.after) == before + inserted + after, c.apart);
+    }
+    // A character the code page has no form for turns into another.
+    EXPECT_FALSE(StaysApart("A", "\xE4\xB8\xAD", "", CodePage::Windows1252));
+}

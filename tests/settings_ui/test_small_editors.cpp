@@ -165,5 +165,22 @@ TEST_F(EmbMsgFixture, AnEditedLineKeepsTheBytesItCannotShow) {
     EXPECT_EQ(doc.gRadioData.EmbMsg.Line2.raw(), full.substr(0, 31) + "z");
 }
 
+// Undo brings back a byte the code page cannot show, and no key joins such a
+// byte into another character ("c" after the lead byte 0xB0 would).
+TEST_F(EmbMsgFixture, UndoBringsBackAKeptByteAndNoKeyJoinsIt) {
+    doc.gRadioData.EmbMsg.Line1.assignWithNul("ab\xB0");
+    open(CodePage::GB18030);
+    QLineEdit* box = w->Text1[0];
+    box->setFocus();
+    box->end(false);
+    Type(box, "c1");
+    Key(box, Qt::Key_Backspace);
+    Key(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "ab");
+    Key(box, Qt::Key_Z, {}, Qt::ControlModifier);
+    w->commitPendingEdit();
+    EXPECT_EQ(doc.gRadioData.EmbMsg.Line1.raw().substr(0, 5), std::string("ab\xB0" "1") + '\0');
+}
+
 }  // namespace
 }  // namespace tmk

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "platform/qt/screen_place_qt.h"
 #include "platform/twips.h"
 #include "setuptool/ui/protect_dialog.h"
+#include "setuptool/text_rules.h"
 #include "setuptool/ui/setup_main_window.h"
 #include "widgets/typed_text_filter.h"
 #include "setuptool_harness.h"
@@ -626,6 +628,196 @@ TEST(SetupWindow, AByteTheCodePageCannotDecodeCountsAndGoesBackAsItself) {
     }
 }
 
+// Keys typed one by one, each with its text, as a keyboard or an input
+// method's key events bring them.
+void TypeKeys(QLineEdit* box, const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+void Undo(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); }
+
+// Redo by the platform's first key for it (Ctrl+Y, or Ctrl+Shift+Z).
+void Redo(QLineEdit* box) {
+    const QKeyCombination key = QKeySequence::keyBindings(QKeySequence::Redo).value(0)[0];
+    QTest::keyClick(box, key.key(), key.keyboardModifiers());
+}
+
+// An item of the box's own menu ("&Undo", "&Redo").
+void FromMenu(QLineEdit* box, const char* item) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QString caption = QCoreApplication::translate("QLineEdit", item);
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(),
+                                    [&](QAction* a) { return a->text().section('\t', 0, 0) == caption; });
+    ASSERT_NE(found, actions.end()) << item;
+    ASSERT_TRUE((*found)->isEnabled()) << item;
+    (*found)->trigger();
+    menu->close();
+}
+
+// A click into the box, which selects all of its text.
+void Click(QLineEdit* box) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// What a box of the setup tool does with a field the radio holds: the
+// field's bytes, what the user does from the box's end, what the box then
+// shows (as the bytes it stands for) and the field the write leaves.
+struct BoxCase {
+    const char* name;
+    bool chinese;
+    const char* box;
+    int addr;
+    int len;
+    std::string bytes;
+    std::function<void(QLineEdit*)> edit;
+    std::string shown;
+    std::string written;
+};
+
+void RunBoxCases(const std::vector<BoxCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowRig rig(c.chinese, {"COM3"});
+        PutOddTexts(rig);
+        rig.radio.putText(c.addr, c.len, "");
+        std::copy(c.bytes.begin(), c.bytes.end(), rig.radio.memory.begin() + c.addr);
+        const std::vector<uint8_t> before(rig.radio.memory.begin(), rig.radio.memory.end());
+        rig.window->show();
+        QApplication::setActiveWindow(rig.window.get());
+        rig.find<QPushButton>("Command1")->click();
+        rig.run();
+        auto* box = rig.find<QLineEdit>(c.box);
+        box->setFocus();
+        box->end(false);
+        c.edit(box);
+        const CodePage page = c.chinese ? CodePage::GB18030 : CodePage::Windows1252;
+        EXPECT_EQ(box->text(), QString::fromStdString(BoxText(c.shown, page)));
+        rig.find<QPushButton>("Command2")->click();
+        rig.run();
+        EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Read Complete!", "Write Complete!"}));
+        const std::string field(reinterpret_cast<const char*>(&rig.radio.memory[c.addr]), c.len);
+        EXPECT_EQ(field, c.written + std::string(c.len - c.written.size(), '\0'));
+        for (int a : ChangedAddresses(before, {rig.radio.memory.begin(), rig.radio.memory.end()}))
+            EXPECT_TRUE(a >= c.addr && a < c.addr + c.len) << std::hex << a;
+        // What the write sent, read back, is what the box showed.
+        EXPECT_EQ(box->text(), QString::fromStdString(BoxText(c.written.substr(0, c.written.find('\0')), page)));
+    }
+}
+
+// Undo and Redo, by key or from the box's menu, bring back exactly what the
+// box held, bytes the code page cannot show included; undone back to the
+// text as read, the field goes back to the radio as the bytes it was read
+// as.
+TEST(SetupWindow, UndoAndRedoBringBackWhatTheBoxHeld) {
+    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
+    const std::string stock = "S1\x80X\xD2";
+    const std::string seller = gb("A旺财旺财旺财旺") + "\xB0";
+    const auto typedOverAll = [](const char* keys, std::function<void(QLineEdit*)> then) {
+        return [keys, then](QLineEdit* b) {
+            Click(b);
+            QTest::keyClicks(b, keys);
+            then(b);
+        };
+    };
+    RunBoxCases({
+        {"stock date: all replaced by a key, undone", true, "Text1_9", 0x1A70, 16, stock,
+         typedOverAll("Q", Undo), stock, stock},
+        {"stock date: a byte's stand-in deleted, undone", true, "Text1_9", 0x1A70, 16, stock,
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Backspace);
+             Undo(b);
+         },
+         stock, stock},
+        {"stock date: the stand-in inside deleted, undone", true, "Text1_9", 0x1A70, 16, stock,
+         [](QLineEdit* b) {
+             b->setCursorPosition(2);
+             QTest::keyClick(b, Qt::Key_Delete);
+             Undo(b);
+         },
+         stock, stock},
+        {"seller: undone, redone, undone again", true, "Text1_11", 0x1A90, 16, seller,
+         typedOverAll("Q",
+                      [](QLineEdit* b) {
+                          Undo(b);
+                          Redo(b);
+                          Undo(b);
+                      }),
+         seller, seller},
+        {"seller: redone stays the user's text", true, "Text1_11", 0x1A90, 16, seller,
+         typedOverAll("Q",
+                      [](QLineEdit* b) {
+                          Undo(b);
+                          Redo(b);
+                      }),
+         "Q", "Q"},
+        {"dealer code: undone from the box's menu", true, "Text1_8", 0x1A60, 16, "AB\x80",
+         typedOverAll("Q", [](QLineEdit* b) { FromMenu(b, "&Undo"); }), "AB\x80", "AB\x80"},
+        {"sell date: undone and redone from the box's menu", true, "Text1_10", 0x1A80, 16, "\x80" "2025\xFE",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Backspace);
+             FromMenu(b, "&Undo");
+             FromMenu(b, "&Redo");
+         },
+         "\x80" "2025", "\x80" "2025"},
+        {"English start: unassigned Windows-1252 bytes undone", false, "Text1_8", 0x1A60, 16, "AB\x81\x9D",
+         typedOverAll("Q", Undo), "AB\x81\x9D", "AB\x81\x9D"},
+    });
+}
+
+// A typed or pasted character whose bytes would join a kept byte before or
+// after it into another character (a lone lead byte and a letter into a
+// double-byte character, or a four-byte GB18030 form) is refused, as the
+// whole key: what the box shows is what the radio gets. Every other
+// character is taken.
+TEST(SetupWindow, ACharacterThatWouldJoinAKeptByteIsRefused) {
+    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
+    const std::string stock = "S1\x80X\xD2";
+    RunBoxCases({
+        {"seller: a letter after a lone lead byte", true, "Text1_11", 0x1A90, 16, gb("A旺财旺财旺财旺") + "\xB0",
+         [](QLineEdit* b) {
+             b->home(false);
+             QTest::keyClick(b, Qt::Key_Delete);
+             b->end(false);
+             TypeKeys(b, "Y");
+         },
+         gb("旺财旺财旺财旺") + "\xB0", gb("旺财旺财旺财旺") + "\xB0"},
+        {"stock date: letters refused, digits taken, a four-byte form refused", true, "Text1_9", 0x1A70, 16, stock,
+         [](QLineEdit* b) { TypeKeys(b, QString::fromUtf8("Y0\u00A51中")); },
+         stock + "01" + gb("中"), stock + "01" + gb("中")},
+        {"stock date: pasted and dropped alike", true, "Text1_9", 0x1A70, 16, stock,
+         [](QLineEdit* b) {
+             b->insert("YZ");
+             Compose(b, "y");
+             Drop(b, "z");
+             b->insert("Y0Y");
+         },
+         stock + "0Y", stock + "0Y"},
+        // 95 32 90 31 is kept byte by byte (its character would go back as FE 51)
+        {"stock date: a digit that would make a four-byte character with kept bytes on both sides", true,
+         "Text1_9", 0x1A70, 16, "\x95" "2\x90" "1",
+         [](QLineEdit* b) {
+             b->setSelection(2, 1);  // the "2" (a stand-in is two UTF-16 units)
+             TypeKeys(b, "3");
+             b->end(false);
+             TypeKeys(b, "Z");
+         },
+         "\x95" "2\x90" "1Z", "\x95" "2\x90" "1Z"},
+        {"English start: nothing joins in Windows-1252", false, "Text1_8", 0x1A60, 16, "AB\x81\x9D",
+         [](QLineEdit* b) { TypeKeys(b, "Y0"); }, "AB\x81\x9D" "Y0", "AB\x81\x9D" "Y0"},
+    });
+}
+
 // The protect dialog alike: the radio's question shown in it comes back as
 // its bytes and leaves the room its bytes leave.
 TEST(ProtectDialogWindow, BytesTheCodePageCannotDecodeComeBackAsThemselves) {
@@ -636,6 +828,30 @@ TEST(ProtectDialogWindow, BytesTheCodePageCannotDecodeComeBackAsThemselves) {
     question->end(false);
     QTest::keyClicks(question, "0123456789abcdef");
     EXPECT_EQ(d.entered().question, "pet\xB0" "0123456789ab");
+}
+
+// In the protect dialog too, Undo and Redo bring back what a box held, and a
+// key whose bytes would join a kept byte is refused.
+TEST(ProtectDialogWindow, UndoBringsBackKeptBytesAndNoKeyJoinsThem) {
+    ProtectPassWordDialog d({"pet\xB0", "ab\x80"}, Language::Chinese, CodePage::GB18030);
+    auto* question = d.findChild<QLineEdit*>("Text1_0");
+    question->end(false);
+    TypeKeys(question, "Y");
+    question->insert("Y");
+    EXPECT_EQ(d.entered().question, "pet\xB0");
+    TypeKeys(question, "1Y");
+    EXPECT_EQ(d.entered().question, "pet\xB0" "1Y");
+    QTest::keyClick(question, Qt::Key_Backspace);
+    QTest::keyClick(question, Qt::Key_Backspace);
+    QTest::keyClick(question, Qt::Key_Backspace);
+    EXPECT_EQ(d.entered().question, "pet");
+    Undo(question);
+    EXPECT_EQ(d.entered().question, "pet\xB0" "1Y");
+    Redo(question);
+    EXPECT_EQ(d.entered().question, "pet");
+    Undo(question);
+    EXPECT_EQ(d.entered().question, "pet\xB0" "1Y");
+    EXPECT_EQ(d.entered().answer, "ab\x80");
 }
 }  // namespace
 }  // namespace tmk

@@ -110,7 +110,7 @@ void ChannelEditWindow::buildControls() {
             // The name's key rule, typed or pasted (what a name read from a
             // file holds besides stays until the user removes it); its limit
             // is its field's bytes in the code page.
-            TypedTextFilter::Install(e, ChannelNameCharAllowed, maxLength, FieldBytes(page_), ChannelNameFold);
+            TypedTextFilter::Install(e, ChannelNameCharAllowed, maxLength, page_, ChannelNameFold);
         }
         e->installEventFilter(this);
         return e;

@@ -24,7 +24,7 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
         // composed, whatever the box already shows; the box takes what its
         // line holds in bytes of the code page.
         TypedTextFilter::Install(Text1[i], EmbMsgCharAllowed, static_cast<int>(decltype(EmbMsgRec::Line1)::size()),
-                                 FieldBytes(codePage_));
+                                 codePage_);
         Text1[i]->setGeometry(Twips(360), Twips(240 + i * 480), Twips(3975), Twips(300));
     }
     CommandClose = new QPushButton(this);

@@ -37,10 +37,9 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
     question_->setObjectName("Text1_0");
     // A "?" cannot be typed or pasted in the question; a blank or "?" not in
     // the answer. Each takes as much as its field of the radio holds.
-    const auto bytes = [page](const QString& t) { return TextBytes(t.toStdString(), page); };
     TypedTextFilter::Install(
         question_, [page](char32_t c) { return QuestionCharAllowed(c, page); },
-        InfoFieldOf(InfoField::ProtectQuestion).len, bytes);
+        InfoFieldOf(InfoField::ProtectQuestion).len, page);
     Place(question_, 1320, 240, 2535, 285);
     auto* aLabel = new QLabel(Q(gCapAnswer(lang)), this);
     aLabel->setObjectName("Label1_1");
@@ -50,7 +49,7 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
     answer_->setEchoMode(QLineEdit::Password);
     TypedTextFilter::Install(
         answer_, [page](char32_t c) { return AnswerCharAllowed(c, page); }, InfoFieldOf(InfoField::ProtectAnswer).len,
-        bytes);
+        page);
     Place(answer_, 1320, 600, 2535, 285);
     for (QLabel* l : {qLabel, aLabel}) l->adjustSize();
 

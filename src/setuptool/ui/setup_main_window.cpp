@@ -46,11 +46,12 @@ SetupMainWindow::SetupMainWindow(SetupWindowEnv env, QWidget* parent) : QWidget(
     setWindowTitle(kTitle);
     setFont(QFont("Arial", 9));
     setFixedSize(Twips(8895), Twips(7770));
+    // The language decides the code page the boxes' texts take.
+    st_.gLanguage = env_.chineseLocale ? Language::Chinese : Language::English;
+    page_ = CodePageOf(st_.gLanguage);
     buildControls();
 
     // Start-up.
-    st_.gLanguage = env_.chineseLocale ? Language::Chinese : Language::English;
-    page_ = CodePageOf(st_.gLanguage);
     session_ = std::make_unique<SetupSession>(st_, env_.link, env_.linkTimer, env_.waitTimer, *this, env_.prompter,
                                               env_.dialog, env_.settings);
     st_.gRadioInfo = InitDefaultRecord(env_.today());
@@ -163,14 +164,14 @@ void SetupMainWindow::buildControls() {
     command3_ = button("Command3", 5280);
 
     // What the user types into the boxes that go to the radio: only what the
-    // radio's texts can hold, and only as much as their fields hold in the
-    // code page.
+    // radio's texts can hold, only as much as their fields hold in the code
+    // page, and never a character whose bytes would join a byte the box keeps
+    // next to it into another character.
     for (const auto& written : kWrittenBoxes) {
         const int i = written.first;
         QLineEdit* box = text1_[static_cast<std::size_t>(i)];
         TypedTextFilter::Install(
-            box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); },
-            InfoFieldOf(written.second).len, [this](const QString& t) { return TextBytes(t.toStdString(), page_); });
+            box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); }, InfoFieldOf(written.second).len, page_);
         connect(box, &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { BoxEdited(st_.texts, i, text.toStdString()); });
     }
