@@ -16,7 +16,18 @@ constexpr int kNoLimit = 32767;  // a line box's own default
 TypedTextFilter::TypedTextFilter(QLineEdit* box, Rule allowed, Fold fold, int limit, std::optional<CodePage> page)
     : QValidator(box), allowed_(std::move(allowed)), fold_(std::move(fold)), limit_(limit), page_(page) {
     held_ = box->text();
-    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
+    // A change the user makes is signalled as edited, then as changed; a
+    // text the window puts in (setText, clear) only as changed, and, as in
+    // any box, it leaves nothing to undo.
+    connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+        userChange_ = true;
+        if (!restoring_ && Masked(box)) history_.edited(held_, text);
+    });
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!userChange_ && !restoring_) history_.forget();
+        userChange_ = false;
+        held_ = text;
+    });
 }
 
 void TypedTextFilter::Install(QLineEdit* box, Rule allowed, Fold fold) {
@@ -46,9 +57,14 @@ void TypedTextFilter::Show(QLineEdit* box, const QString& text) {
     TypedTextFilter* filter = Of(box);
     // A limit in characters cuts the text as the box would; a field's text stays whole.
     const QString shown = !filter || !filter->page_ ? text.left(Limit(box)) : text;
-    if (filter) filter->held_ = shown;
+    if (filter) {
+        filter->held_ = shown;
+        filter->history_.forget();
+    }
     box->setText(shown);
 }
+
+bool TypedTextFilter::Masked(const QLineEdit* box) { return box->echoMode() != QLineEdit::Normal; }
 
 std::size_t TypedTextFilter::measure(const QString& text) const {
     return page_ ? FromUtf8(text.toStdString(), *page_, Undecodable::KeepByte).size() : std::size_t(text.size());
@@ -61,8 +77,17 @@ bool TypedTextFilter::staysApart(const QString& before, const QString& inserted,
 void TypedTextFilter::restore(QLineEdit* box, bool undo) {
     if (box->isReadOnly()) return;
     restoring_ = true;
-    if (undo) box->undo();
-    else box->redo();
+    if (Masked(box)) {
+        // Put in as an edit, so the window takes it as any other the user makes.
+        if (const std::optional<QString> text = undo ? history_.undo() : history_.redo()) {
+            box->selectAll();
+            box->insert(*text);
+        }
+    } else if (undo) {
+        box->undo();
+    } else {
+        box->redo();
+    }
     restoring_ = false;
 }
 
@@ -93,13 +118,17 @@ bool TypedTextFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (box && event->type() == QEvent::ContextMenu && box->contextMenuPolicy() == Qt::DefaultContextMenu) {
         // The box's own menu (as the box would open it), whose Undo and Redo,
-        // tied to the box's slots of those names, are the keys' own.
+        // tied to the box's slots of those names, are the keys' own (in a
+        // masked box, offered when there is a text to bring back).
         QMenu* menu = box->createStandardContextMenu();
         for (QAction* action : menu->actions()) {
-            if (disconnect(action, SIGNAL(triggered()), box, SLOT(undo())))
+            if (disconnect(action, SIGNAL(triggered()), box, SLOT(undo()))) {
                 connect(action, &QAction::triggered, this, [this, box] { restore(box, true); });
-            else if (disconnect(action, SIGNAL(triggered()), box, SLOT(redo())))
+                if (Masked(box)) action->setEnabled(history_.canUndo());
+            } else if (disconnect(action, SIGNAL(triggered()), box, SLOT(redo()))) {
                 connect(action, &QAction::triggered, this, [this, box] { restore(box, false); });
+                if (Masked(box)) action->setEnabled(history_.canRedo());
+            }
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());

@@ -5,7 +5,10 @@
 // then of what is left only the whole characters that still fit the box's
 // limit are taken: its length in characters, or the bytes its text takes in
 // a radio's field. Undo and Redo (keys or the box's menu) bring back exactly
-// what the box held: they are never filtered.
+// what the box held: they are never filtered. A masked box keeps no texts
+// that its own Undo could bring back (it only empties the box), so the
+// filter keeps them for it, edit by edit, in memory only, from the text the
+// window last put in.
 #include <QValidator>
 
 #include <cstddef>
@@ -13,6 +16,7 @@
 #include <optional>
 
 #include "platform/code_page.h"
+#include "widgets/text_history.h"
 
 class QLineEdit;
 
@@ -55,6 +59,8 @@ private:
     bool staysApart(const QString& before, const QString& inserted, const QString& after) const;
     // Undo or Redo in the box, unfiltered.
     void restore(QLineEdit* box, bool undo);
+    // Whether the box hides its text (and with it its own Undo and Redo).
+    static bool Masked(const QLineEdit* box);
     static void Attach(QLineEdit* box, TypedTextFilter* filter);
     static TypedTextFilter* Of(const QLineEdit* box);
     Rule allowed_;
@@ -63,6 +69,8 @@ private:
     std::optional<CodePage> page_;  // the limit is in bytes of this code page
     QString held_;  // the box's text before the change being validated
     bool restoring_ = false;  // an Undo or Redo is bringing back a text the box held
+    bool userChange_ = false;  // the change being signalled is the user's, not a text the window put in
+    TextHistory history_;      // a masked box's texts since the window's
 };
 
 }  // namespace tmk

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <map>
 
 #include "comm/test_data.h"
@@ -151,6 +152,41 @@ TEST(PasswordDialog, OpensWithTheKeptPasswordSelectedAndTypingReplacesIt) {
     QTest::keyClick(d.Text1, Qt::Key_Return);  // OK is the default button
     EXPECT_EQ(password, "wxyz");
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// The masked box's Undo and Redo, by every key the platform has for them,
+// bring back what the box held edit by edit: never an empty box that OK
+// would keep as the password.
+TEST(PasswordDialog, UndoAndRedoBringBackWhatTheMaskedBoxHeld) {
+    const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
+    const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    ASSERT_FALSE(undoKeys.isEmpty());
+    ASSERT_FALSE(redoKeys.isEmpty());
+    for (const QKeySequence& undoKey : undoKeys)
+        for (const QKeySequence& redoKey : redoKeys) {
+            SCOPED_TRACE((undoKey.toString() + " " + redoKey.toString()).toStdString());
+            const auto undo = [&](QLineEdit* b) { QTest::keyClick(b, undoKey[0].key(), undoKey[0].keyboardModifiers()); };
+            const auto redo = [&](QLineEdit* b) { QTest::keyClick(b, redoKey[0].key(), redoKey[0].keyboardModifiers()); };
+            std::string password = "abcd";
+            PasswordDialog d(Language::English, password, Latin1Codec());
+            d.show();
+            QApplication::setActiveWindow(&d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            undo(d.Text1);
+            EXPECT_EQ(d.Text1->text(), "abcd");  // nothing typed yet: nothing to undo
+            QTest::keyClicks(d.Text1, "wx");     // over the selected password
+            const struct {
+                std::function<void(QLineEdit*)> step;
+                const char* text;
+            } steps[] = {{undo, "w"}, {undo, "abcd"}, {undo, "abcd"}, {redo, "w"}, {redo, "wx"}, {redo, "wx"},
+                         {undo, "w"}};
+            for (const auto& s : steps) {
+                s.step(d.Text1);
+                EXPECT_EQ(d.Text1->text(), s.text);
+            }
+            d.CommandOK->click();
+            EXPECT_EQ(password, "w");
+        }
 }
 
 TEST(PasswordDialog, CancelKeepsThePassword) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 
 #include "platform/qt/screen_place_qt.h"
 #include "platform/twips.h"
@@ -648,20 +651,30 @@ void Redo(QLineEdit* box) {
     QTest::keyClick(box, key.key(), key.keyboardModifiers());
 }
 
-// An item of the box's own menu ("&Undo", "&Redo").
-void FromMenu(QLineEdit* box, const char* item) {
+// Opens the box's own menu; calls `use` with it and each of the items (in
+// `items`, "&Undo", "&Redo"), then closes it.
+void WithMenu(QLineEdit* box, const std::vector<const char*>& items, const std::function<void(QAction*)>& use) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(box, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    const QString caption = QCoreApplication::translate("QLineEdit", item);
     const QList<QAction*> actions = menu->actions();
-    const auto found = std::find_if(actions.begin(), actions.end(),
-                                    [&](QAction* a) { return a->text().section('\t', 0, 0) == caption; });
-    ASSERT_NE(found, actions.end()) << item;
-    ASSERT_TRUE((*found)->isEnabled()) << item;
-    (*found)->trigger();
+    for (const char* item : items) {
+        const QString caption = QCoreApplication::translate("QLineEdit", item);
+        const auto found = std::find_if(actions.begin(), actions.end(),
+                                        [&](QAction* a) { return a->text().section('\t', 0, 0) == caption; });
+        EXPECT_NE(found, actions.end()) << item;
+        if (found != actions.end()) use(*found);
+    }
     menu->close();
+}
+
+// An item of the box's own menu ("&Undo", "&Redo").
+void FromMenu(QLineEdit* box, const char* item) {
+    WithMenu(box, {item}, [item](QAction* a) {
+        EXPECT_TRUE(a->isEnabled()) << item;
+        if (a->isEnabled()) a->trigger();
+    });
 }
 
 // A click into the box, which selects all of its text.
@@ -685,11 +698,15 @@ struct BoxCase {
     std::string written;
 };
 
+// The radio holds no protect answer, so a password the user changed goes to
+// the radio (the write's new-question dialog is cancelled) and one emptied
+// clears the radio's.
 void RunBoxCases(const std::vector<BoxCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WindowRig rig(c.chinese, {"COM3"});
         PutOddTexts(rig);
+        rig.radio.putText(0x1B10, 8, "");
         rig.radio.putText(c.addr, c.len, "");
         std::copy(c.bytes.begin(), c.bytes.end(), rig.radio.memory.begin() + c.addr);
         const std::vector<uint8_t> before(rig.radio.memory.begin(), rig.radio.memory.end());
@@ -772,7 +789,146 @@ TEST(SetupWindow, UndoAndRedoBringBackWhatTheBoxHeld) {
          "\x80" "2025", "\x80" "2025"},
         {"English start: unassigned Windows-1252 bytes undone", false, "Text1_8", 0x1A60, 16, "AB\x81\x9D",
          typedOverAll("Q", Undo), "AB\x81\x9D", "AB\x81\x9D"},
+        // The password box masks its text: each edit is one step back.
+        {"password: all replaced by a key, undone", true, "Text1_12", 0x1A4C, 4, "\xC3\xDC\xC2",
+         typedOverAll("Q", Undo), "\xC3\xDC\xC2", "\xC3\xDC\xC2"},
+        {"password: edit by edit undone, and nothing past the text as read", false, "Text1_12", 0x1A4C, 4, "ab12",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Backspace);
+             QTest::keyClick(b, Qt::Key_Backspace);
+             TypeKeys(b, "9");
+             Undo(b);
+             EXPECT_EQ(b->text(), "ab");
+             Undo(b);
+             EXPECT_EQ(b->text(), "ab1");
+             Undo(b);
+             Undo(b);
+         },
+         "ab12", "ab12"},
+        {"password: undone, redone, undone again", false, "Text1_12", 0x1A4C, 4, "a\x81\x9D",
+         typedOverAll("Q",
+                      [](QLineEdit* b) {
+                          Undo(b);
+                          Redo(b);
+                          Undo(b);
+                      }),
+         "a\x81\x9D", "a\x81\x9D"},
+        {"password: every key the platform has for Undo and Redo", true, "Text1_12", 0x1A4C, 4, "\xC3\xDC\xC2",
+         [](QLineEdit* b) {
+             const QString read = b->text();
+             Click(b);
+             QTest::keyClicks(b, "Q");
+             for (const QKeySequence& undo : QKeySequence::keyBindings(QKeySequence::Undo))
+                 for (const QKeySequence& redo : QKeySequence::keyBindings(QKeySequence::Redo)) {
+                     QTest::keyClick(b, undo[0].key(), undo[0].keyboardModifiers());
+                     EXPECT_EQ(b->text(), read) << undo.toString().toStdString();
+                     QTest::keyClick(b, redo[0].key(), redo[0].keyboardModifiers());
+                     EXPECT_EQ(b->text(), "Q") << redo.toString().toStdString();
+                 }
+             Undo(b);
+         },
+         "\xC3\xDC\xC2", "\xC3\xDC\xC2"},
+        {"password: two keys undone from the box's menu", true, "Text1_12", 0x1A4C, 4, "\xC3\xDC\xC2",
+         typedOverAll("QR",
+                      [](QLineEdit* b) {
+                          FromMenu(b, "&Undo");
+                          FromMenu(b, "&Undo");
+                      }),
+         "\xC3\xDC\xC2", "\xC3\xDC\xC2"},
+        {"password: redone from the box's menu stays the user's text", false, "Text1_12", 0x1A4C, 4, "ab12",
+         typedOverAll("Q",
+                      [](QLineEdit* b) {
+                          FromMenu(b, "&Undo");
+                          FromMenu(b, "&Redo");
+                      }),
+         "Q", "Q"},
     });
+}
+
+// A masked box's Undo keeps no step from before the window last put a text
+// in it: after a new read the user's earlier edits are gone, and Undo leaves
+// the radio's text as it is (its menu offers neither).
+TEST(SetupWindow, ANewReadEndsWhatAMaskedBoxCanUndo) {
+    WindowRig rig(false, {"COM3"});
+    PutOddTexts(rig);
+    rig.radio.putText(0x1B10, 8, "");
+    rig.radio.putText(0x1A4C, 4, "ab12");
+    rig.window->show();
+    QApplication::setActiveWindow(rig.window.get());
+    rig.find<QPushButton>("Command1")->click();
+    rig.run();
+    auto* password = rig.find<QLineEdit>("Text1_12");
+    Click(password);
+    QTest::keyClicks(password, "Q");
+    rig.radio.putText(0x1A4C, 4, "cd34");
+    rig.find<QPushButton>("Command1")->click();
+    rig.run();
+    ASSERT_EQ(password->text(), "cd34");
+    const std::vector<uint8_t> before(rig.radio.memory.begin(), rig.radio.memory.end());
+    Click(password);
+    Undo(password);
+    Redo(password);
+    EXPECT_EQ(password->text(), "cd34");
+    WithMenu(password, {"&Undo", "&Redo"},
+             [](QAction* a) { EXPECT_FALSE(a->isEnabled()) << a->text().toStdString(); });
+    rig.find<QPushButton>("Command2")->click();
+    rig.run();
+    EXPECT_EQ(rig.prompter.texts(),
+              (std::vector<std::string>{"Read Complete!", "Read Complete!", "Write Complete!"}));
+    EXPECT_EQ(ChangedAddresses(before, {rig.radio.memory.begin(), rig.radio.memory.end()}), std::vector<int>{});
+}
+
+// What a masked box held stays in the program's memory: editing, undoing and
+// redoing in the password box and the protect answer writes no file where
+// the tool keeps its files and puts none of those texts in a message.
+TEST(SetupWindow, WhatAMaskedBoxHeldNeverLeavesMemory) {
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    WindowRig rig(false, {"COM3"});
+    PutOddTexts(rig);
+    rig.radio.putText(0x1A4C, 4, "Kp7x");
+    rig.window->show();
+    QApplication::setActiveWindow(rig.window.get());
+    rig.find<QPushButton>("Command1")->click();
+    rig.run();
+    const auto files = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(rig.dir.path()))
+            found[f.path().string()] = f.is_regular_file() ? test::TempFolder::read(f.path().string()) : "";
+        return found;
+    };
+    const auto kept = files();
+
+    const QStringList secrets{"Kp7x", "Zw", "Zw3", "qJ8u", "qJ8uv"};
+    auto* password = rig.find<QLineEdit>("Text1_12");
+    Click(password);
+    QTest::keyClicks(password, "Zw3");
+    Undo(password);
+    Undo(password);
+    Redo(password);
+    FromMenu(password, "&Redo");
+    FromMenu(password, "&Undo");
+    EXPECT_EQ(password->text(), "Zw");
+    {
+        ProtectPassWordDialog d({"pet", "qJ8u"}, Language::English, CodePage::Windows1252);
+        d.show();
+        auto* answer = d.findChild<QLineEdit*>("Text1_1");
+        answer->setFocus();
+        answer->end(false);
+        QTest::keyClicks(answer, "v");
+        Undo(answer);
+        Redo(answer);
+        FromMenu(answer, "&Undo");
+        EXPECT_EQ(answer->text(), "qJ8u");
+        d.reject();
+    }
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(files(), kept);
+    for (const QString& m : messages)
+        for (const QString& secret : secrets) EXPECT_FALSE(m.contains(secret)) << m.toStdString();
 }
 
 // A typed or pasted character whose bytes would join a kept byte before or
@@ -852,6 +1008,46 @@ TEST(ProtectDialogWindow, UndoBringsBackKeptBytesAndNoKeyJoinsThem) {
     Undo(question);
     EXPECT_EQ(d.entered().question, "pet\xB0" "1Y");
     EXPECT_EQ(d.entered().answer, "ab\x80");
+}
+
+// The masked answer box too: each edit is one step of Undo and Redo, by key
+// or from its menu, a byte the code page cannot show included, and Undo goes
+// no further back than the answer the dialog opened with.
+TEST(ProtectDialogWindow, UndoAndRedoInTheMaskedAnswerBringBackWhatItHeld) {
+    ProtectPassWordDialog d({"pet", "ab\x80"}, Language::Chinese, CodePage::GB18030);
+    d.show();
+    auto* answer = d.findChild<QLineEdit*>("Text1_1");
+    answer->setFocus();
+    answer->end(false);
+    TypeKeys(answer, "Z");
+    QTest::keyClick(answer, Qt::Key_Backspace);
+    QTest::keyClick(answer, Qt::Key_Backspace);
+    EXPECT_EQ(d.entered().answer, "ab");
+    const struct {
+        std::function<void(QLineEdit*)> step;
+        std::string answer;
+    } steps[] = {
+        {Undo, "ab\x80"},
+        {Undo, "ab\x80Z"},
+        {[](QLineEdit* b) { FromMenu(b, "&Undo"); }, "ab\x80"},
+        {Undo, "ab\x80"},
+        {Redo, "ab\x80Z"},
+        {[](QLineEdit* b) { FromMenu(b, "&Redo"); }, "ab\x80"},
+        {Redo, "ab"},
+        {Redo, "ab"},
+        {Undo, "ab\x80"},
+    };
+    for (const auto& s : steps) {
+        s.step(answer);
+        EXPECT_EQ(d.entered().answer, s.answer);
+    }
+    // A new edit ends what could be redone.
+    TypeKeys(answer, "1");
+    Redo(answer);
+    EXPECT_EQ(d.entered().answer, "ab\x80" "1");
+    Undo(answer);
+    EXPECT_EQ(d.entered().answer, "ab\x80");
+    d.reject();
 }
 }  // namespace
 }  // namespace tmk

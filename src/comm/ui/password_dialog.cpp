@@ -10,6 +10,7 @@
 #include "comm/ui/comm_captions.h"
 #include "data/fixed_text.h"
 #include "platform/twips.h"
+#include "widgets/typed_text_filter.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk {
@@ -30,6 +31,10 @@ PasswordDialog::PasswordDialog(Language language, std::string& password, RecordT
     Text1->setStyleSheet("lineedit-password-character: 42");  // "*"
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
     Text1->setText(codec_.toText(password));
+    // Every character is taken; the filter keeps the box's limit and gives
+    // the masked box an Undo and Redo that bring back what it held (its own
+    // Undo would only empty it).
+    TypedTextFilter::Install(Text1, [](char32_t) { return true; });
     Label1->setBuddy(Text1);
 
     CommandOK = new QPushButton(this);
