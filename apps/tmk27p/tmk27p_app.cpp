@@ -12,6 +12,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/qt_settings_store.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/system_locale.h"
 #include "shell/app_state.h"
 #include "shell/document_store.h"
@@ -44,7 +45,7 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     state.settingsNotice.show = [&](const SettingsFailure& failure) {
         prompter.ask(msg::SettingsNotKeptText(state.gLanguage, failure), PromptButtons::OK, PromptIcon::Warning, {});
     };
-    QtFileDialogs dialogs;
+    QtFileDialogs dialogs(state.speaksChinese());
     QtSettingsStore store(kProgramTitle);
     store.setNotice(state.settingsNotice);
     ProgramDocumentStore documents(folders);

@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/qt/program_fonts.h"
 #include "platform/qt/qt_prompter.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/screen_place_qt.h"
 #include "platform/qt/system_locale.h"
 #include "lang/messages.h"

@@ -30,23 +30,15 @@
 
 #include "main_window_fixture.h"
 #include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/system_locale.h"
+#include "platform/qt/qt_translations.h"
 #include "program_icon.h"
 #include "splitter_drag.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "support/when_modal.h"
 
 namespace tmk::test {
 namespace {
-
-// Runs `act` on the modal dialog once it is shown.
-void WhenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        act(w);
-    });
-}
 
 std::vector<std::string> Items(QComboBox* c) {
     std::vector<std::string> items;
@@ -368,7 +360,7 @@ TEST(FileDialogs, NeverReadFilesAndStartWhereTheLastGoodFileWas) {
     const std::string good = dir.write("good/a.dat", "x");
     const std::string failed = dir / "failed/b.dat";
     std::filesystem::create_directories(dir / "failed");
-    QtFileDialogs dialogs;
+    QtFileDialogs dialogs([] { return false; });
     dialogs.remember(good);
     WhenModal([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
@@ -450,7 +442,7 @@ TEST(FileDialogs, TypeNamesAreInTheLanguageOfTheDialog) {
                 }
                 dialog->reject();
             });
-            QtFileDialogs dialogs;
+            QtFileDialogs dialogs([&c] { return std::string(c.locale) == "zh_CN"; });
             dialogs.remember(dir / "a.dat");
             const FileFilter filter{c.filter, "*.dat"};
             if (save)
@@ -506,8 +498,8 @@ void PlaySaveDialog(const QString& name, const Answers& answers, std::vector<QSt
 }
 
 // Save As's dialog asks before it replaces an existing file the rule asks
-// about, with Qt's own question in the language Qt's texts are shown in (the
-// system's: a Chinese system shows it in Chinese); No keeps the dialog open
+// about, with Qt's own question in the language the dialog speaks (the
+// program's: Chinese shows it in Chinese); No keeps the dialog open
 // for another choice. The excepted file (the document's own) and a new name
 // are taken without a question, exactly as typed, with no suffix added.
 TEST(FileDialogs, SaveAsksBeforeReplacingAnotherFile) {
@@ -539,7 +531,7 @@ TEST(FileDialogs, SaveAsksBeforeReplacingAnotherFile) {
         }
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(locale) + ": " + c.name);
-            QtFileDialogs dialogs;
+            QtFileDialogs dialogs([locale] { return std::string(locale) == "zh_CN"; });
             std::vector<QString> asked;
             QString yes;
             PlaySaveDialog(QString::fromStdString(c.chosen),
@@ -577,7 +569,7 @@ TEST(FileDialogs, ANamedPipeAtTheDialogsOwnSettingsBlocksNothing) {
                 // process had read before.
                 ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
                 QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config.path()));
-                QtFileDialogs dialogs;
+                QtFileDialogs dialogs([] { return false; });
                 int shown = 0;
                 const auto cancel = [&](QWidget* w) {
                     ++shown;

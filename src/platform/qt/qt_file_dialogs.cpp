@@ -11,7 +11,9 @@
 
 #include <utility>
 
+#include "platform/qt/file_dialog_list.h"
 #include "platform/qt/qt_settings_file.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/system_locale.h"
 
 namespace tmk {
@@ -61,17 +63,25 @@ QString SpecialFileName() {
 
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
     if (info.isRoot()) return QtKindName("Drive", nullptr);
-    if (info.isDir()) return QtKindName("Folder", "All other platforms");
+    if (info.isDir()) return folderType();
     if (!info.isFile()) return SpecialFileName();
+    return fileType(info.fileName());
+}
+
+QString NameOnlyIconProvider::folderType() { return QtKindName("Folder", "All other platforms"); }
+
+QString NameOnlyIconProvider::fileType(const QString& fileName) {
     // The file-type database names a type in the language of the locale.
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
     return mime.comment().isEmpty() ? mime.name() : mime.comment();
 }
 
-void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider) {
+void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider, const QLocale& locale) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons, true);
     dialog.setIconProvider(&provider);
+    // A typical row: a folder, and the program's data file.
+    ShowFileList(dialog, locale, {NameOnlyIconProvider::folderType(), NameOnlyIconProvider::fileType("a.dat")});
 }
 
 namespace {
@@ -153,10 +163,13 @@ QString filterText(const FileFilter& f) {
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
+    // Qt's texts in the program's language, from before the dialog is built
+    // until after it has gone.
+    const QtTextsLanguage language(speaksChinese_());
     NameOnlyIconProvider icons;  // outlives the dialog that uses it
     const DialogSettingsPlace settingsPlace;
     QFileDialog dlg(parent_);
-    ConfigureFileDialog(dlg, icons);
+    ConfigureFileDialog(dlg, icons, language.locale());
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setNameFilter(filterText(filter));
@@ -166,10 +179,11 @@ std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
 
 std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName, const FileFilter& filter,
                                                    const ReplaceQuestion& question) {
+    const QtTextsLanguage language(speaksChinese_());  // as in Open
     NameOnlyIconProvider icons;  // outlives the dialog that uses it
     const DialogSettingsPlace settingsPlace;
     SaveDialog dlg(parent_, question);
-    ConfigureFileDialog(dlg, icons);
+    ConfigureFileDialog(dlg, icons, language.locale());
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(filterText(filter));

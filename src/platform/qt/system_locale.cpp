@@ -1,10 +1,5 @@
 #include "platform/qt/system_locale.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-
 namespace tmk {
 
 bool IsSimplifiedChinese(const QLocale& loc) {
@@ -15,15 +10,10 @@ bool IsSimplifiedChinese(const QLocale& loc) {
 
 bool SystemLocaleIsSimplifiedChinese() { return IsSimplifiedChinese(QLocale::system()); }
 
-void InstallSystemTranslations() { InstallQtTranslations(QLocale::system()); }
-
-QTranslator* InstallQtTranslations(const QLocale& locale) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(translator))
-        return translator;
-    delete translator;
-    return nullptr;
+QLocale LanguageLocale(bool chinese) {
+    const QLocale system = QLocale::system();
+    if (chinese) return IsSimplifiedChinese(system) ? system : QLocale(QLocale::Chinese, QLocale::China);
+    return system.language() == QLocale::English ? system : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 }  // namespace tmk

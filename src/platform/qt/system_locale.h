@@ -1,8 +1,6 @@
 #pragma once
 // The system's locale as the program needs it.
-
-class QLocale;
-class QTranslator;
+#include <QLocale>
 
 namespace tmk {
 
@@ -12,11 +10,9 @@ bool SystemLocaleIsSimplifiedChinese();
 // The same for any locale.
 bool IsSimplifiedChinese(const QLocale& locale);
 
-// Qt's own texts (message-box buttons, file dialogs and their questions) in
-// the system's language, when Qt ships a translation for it.
-void InstallSystemTranslations();
-// The same for the given locale: the translator installed, or nullptr when
-// Qt ships none for it.
-QTranslator* InstallQtTranslations(const QLocale& locale);
+// The locale whose texts (file-type names, sizes, dates) a window in one of
+// the program's languages shows: the system's when it is of that language,
+// otherwise the language's own (zh_CN for Chinese, en_US for English).
+QLocale LanguageLocale(bool chinese);
 
 }  // namespace tmk
