@@ -36,8 +36,10 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     QApplication::setApplicationName(kProgramTitle);
     IgnoreFileSizeSignal();
     QApplication::setWindowIcon(ProgramIcon(QStringLiteral("tmk27p")));
-    InstallSystemTranslations();
-    UseProgramFonts(SystemLocaleIsSimplifiedChinese());
+    // The language the program starts in; Qt's own texts speak it too.
+    const bool chinese = SystemLocaleIsSimplifiedChinese();
+    UseQtLanguage(chinese);
+    UseProgramFonts(chinese);
 
     const Folders folders = Folders::FromEnvironment("tmk27p");
     AppState state;
@@ -45,13 +47,13 @@ int RunTmk27p(int argc, char* argv[], const Tmk27pHooks& hooks) {
     state.settingsNotice.show = [&](const SettingsFailure& failure) {
         prompter.ask(msg::SettingsNotKeptText(state.gLanguage, failure), PromptButtons::OK, PromptIcon::Warning, {});
     };
-    QtFileDialogs dialogs(state.speaksChinese());
+    QtFileDialogs dialogs;
     QtSettingsStore store(kProgramTitle);
     store.setNotice(state.settingsNotice);
     ProgramDocumentStore documents(folders);
 
     const std::vector<std::string> ports = SystemPortList(folders.settingsDir()).ports();
-    StartupEnv env{folders, prompter, SystemLocaleIsSimplifiedChinese(),
+    StartupEnv env{folders, prompter, chinese,
                    [&](int port) { return ComPortExists(ports, static_cast<int16_t>(port)); },
                    [&] { return static_cast<int>(FirstComPort(ports)); }};
     StartBeforeMainWindow(state, env, documents);

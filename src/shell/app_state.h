@@ -2,7 +2,6 @@
 // The program-wide state of TMK27P that start-up sets and the windows read:
 // the document, the language, and the serial settings.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "channels/batch_fun.h"
@@ -45,12 +44,6 @@ struct AppState {
     void setLanguage(Language lang) {
         gLanguage = lang;
         gLanguageFile = LanguageFileOf(lang);
-    }
-    // Whether the program speaks Chinese at the moment of the call, for the
-    // windows below the language tables (the file dialogs); it reads this
-    // state, which must outlive it.
-    std::function<bool()> speaksChinese() const {
-        return [this] { return gLanguage == Language::Chinese; };
     }
 };
 

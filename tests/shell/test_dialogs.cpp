@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <sys/stat.h>
@@ -360,7 +359,7 @@ TEST(FileDialogs, NeverReadFilesAndStartWhereTheLastGoodFileWas) {
     const std::string good = dir.write("good/a.dat", "x");
     const std::string failed = dir / "failed/b.dat";
     std::filesystem::create_directories(dir / "failed");
-    QtFileDialogs dialogs([] { return false; });
+    QtFileDialogs dialogs;
     dialogs.remember(good);
     WhenModal([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
@@ -413,9 +412,9 @@ TEST(FileDialogs, TypeNamesAreInTheLanguageOfTheDialog) {
     const QLocale before;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
-        // A run in this language: its locale, and Qt's translation for it.
-        QLocale::setDefault(QLocale(c.locale));
-        QTranslator* translator = InstallQtTranslations(QLocale(c.locale));
+        // A run in this language.
+        const bool chinese = std::string(c.locale) == "zh_CN";
+        UseQtLanguage(chinese);
         const NameOnlyIconProvider icons;
         EXPECT_EQ(icons.type(QFileInfo("/")).toStdString(), c.drive);
         EXPECT_EQ(icons.type(pipe).toStdString(), c.pipe);
@@ -442,7 +441,7 @@ TEST(FileDialogs, TypeNamesAreInTheLanguageOfTheDialog) {
                 }
                 dialog->reject();
             });
-            QtFileDialogs dialogs([&c] { return std::string(c.locale) == "zh_CN"; });
+            QtFileDialogs dialogs;
             dialogs.remember(dir / "a.dat");
             const FileFilter filter{c.filter, "*.dat"};
             if (save)
@@ -451,11 +450,8 @@ TEST(FileDialogs, TypeNamesAreInTheLanguageOfTheDialog) {
                 dialogs.openFile(filter);
             EXPECT_EQ(shown, expected);
         }
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
     }
+    UseQtLanguage(false);
     QLocale::setDefault(before);
 }
 
@@ -520,18 +516,19 @@ TEST(FileDialogs, SaveAsksBeforeReplacingAnotherFile) {
         {"a new name", dir / "typed", ReplaceQuestion::AllBut(own), {}, true},
         {"no question asked by the rule", other, ReplaceQuestion::None(), {}, true},
     };
-    for (const char* locale : {"en_US", "zh_CN"}) {
-        QTranslator* translator = InstallQtTranslations(QLocale(locale));
-        ASSERT_EQ(translator != nullptr, std::string(locale) == "zh_CN") << locale;
+    const QLocale before;
+    for (const bool chinese : {false, true}) {
+        const char* locale = chinese ? "zh_CN" : "en_US";
+        UseQtLanguage(chinese);
         const QString question =
             QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg("other.dat");
-        if (translator) {
+        if (chinese) {
             EXPECT_NE(question, "other.dat already exists.\nDo you want to replace it?");
             EXPECT_TRUE(question.contains(QString::fromUtf8("替换"))) << question.toStdString();
         }
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(locale) + ": " + c.name);
-            QtFileDialogs dialogs([locale] { return std::string(locale) == "zh_CN"; });
+            QtFileDialogs dialogs;
             std::vector<QString> asked;
             QString yes;
             PlaySaveDialog(QString::fromStdString(c.chosen),
@@ -541,14 +538,12 @@ TEST(FileDialogs, SaveAsksBeforeReplacingAnotherFile) {
             EXPECT_EQ(result, c.taken ? std::optional<std::string>(c.chosen) : std::nullopt);
             EXPECT_EQ(asked, std::vector<QString>(c.answers.size(), question));
             if (!asked.empty()) {
-                EXPECT_EQ(yes == "&Yes", translator == nullptr) << yes.toStdString();
+                EXPECT_EQ(yes == "&Yes", !chinese) << yes.toStdString();
             }
         }
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
     }
+    UseQtLanguage(false);
+    QLocale::setDefault(before);
     EXPECT_EQ(TempFolder::read(own), "own");
     EXPECT_EQ(TempFolder::read(other), "other");
 }
@@ -569,7 +564,7 @@ TEST(FileDialogs, ANamedPipeAtTheDialogsOwnSettingsBlocksNothing) {
                 // process had read before.
                 ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
                 QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config.path()));
-                QtFileDialogs dialogs([] { return false; });
+                QtFileDialogs dialogs;
                 int shown = 0;
                 const auto cancel = [&](QWidget* w) {
                     ++shown;

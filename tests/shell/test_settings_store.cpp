@@ -244,7 +244,7 @@ TEST(QtFileDialogSettings, KeptOnlyInAFolderOfTheUsersOwn) {
                 char* argv[] = {name, nullptr};
                 QApplication app(argc, argv);
                 QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config));
-                tmk::QtFileDialogs dialogs([] { return false; });
+                tmk::QtFileDialogs dialogs;
                 bool listView = false;
                 WhenDialogShows([&](QFileDialog* d) {
                     listView = d->viewMode() == QFileDialog::List;

@@ -19,6 +19,7 @@
 
 #include "platform/qt/program_fonts.h"
 #include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_translations.h"
 #include "shell/file_dialog_probe.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
@@ -80,7 +81,8 @@ TEST(FileDialogsFit, ATypicalRowShowsWhole) {
             for (const bool save : {false, true}) {
                 SCOPED_TRACE(std::string(chinese ? "Chinese" : "English") + (chineseStart ? ", Chinese start, " : ", English start, ") +
                              (save ? "Save As" : "Open"));
-                QtFileDialogs dialogs([chinese] { return chinese; });
+                UseQtLanguage(chinese);
+                QtFileDialogs dialogs;
                 std::map<std::string, std::vector<std::string>> rows;
                 std::vector<std::string> cut;
                 test::WhenModal([&](QWidget* w) {
@@ -101,6 +103,7 @@ TEST(FileDialogsFit, ATypicalRowShowsWhole) {
             }
         }
     }
+    UseQtLanguage(false);
 }
 
 }  // namespace

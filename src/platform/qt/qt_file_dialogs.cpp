@@ -13,7 +13,6 @@
 
 #include "platform/qt/file_dialog_list.h"
 #include "platform/qt/qt_settings_file.h"
-#include "platform/qt/qt_translations.h"
 #include "platform/qt/system_locale.h"
 
 namespace tmk {
@@ -76,12 +75,12 @@ QString NameOnlyIconProvider::fileType(const QString& fileName) {
     return mime.comment().isEmpty() ? mime.name() : mime.comment();
 }
 
-void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider, const QLocale& locale) {
+void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons, true);
     dialog.setIconProvider(&provider);
     // A typical row: a folder, and the program's data file.
-    ShowFileList(dialog, locale, {NameOnlyIconProvider::folderType(), NameOnlyIconProvider::fileType("a.dat")});
+    ShowFileList(dialog, QLocale(), {NameOnlyIconProvider::folderType(), NameOnlyIconProvider::fileType("a.dat")});
 }
 
 namespace {
@@ -163,13 +162,10 @@ QString filterText(const FileFilter& f) {
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
-    // Qt's texts in the program's language, from before the dialog is built
-    // until after it has gone.
-    const QtTextsLanguage language(speaksChinese_());
     NameOnlyIconProvider icons;  // outlives the dialog that uses it
     const DialogSettingsPlace settingsPlace;
     QFileDialog dlg(parent_);
-    ConfigureFileDialog(dlg, icons, language.locale());
+    ConfigureFileDialog(dlg, icons);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setNameFilter(filterText(filter));
@@ -179,11 +175,10 @@ std::optional<std::string> QtFileDialogs::openFile(const FileFilter& filter) {
 
 std::optional<std::string> QtFileDialogs::saveFile(const std::string& fileName, const FileFilter& filter,
                                                    const ReplaceQuestion& question) {
-    const QtTextsLanguage language(speaksChinese_());  // as in Open
     NameOnlyIconProvider icons;  // outlives the dialog that uses it
     const DialogSettingsPlace settingsPlace;
     SaveDialog dlg(parent_, question);
-    ConfigureFileDialog(dlg, icons, language.locale());
+    ConfigureFileDialog(dlg, icons);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilter(filterText(filter));

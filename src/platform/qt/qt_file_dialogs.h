@@ -2,10 +2,7 @@
 // The Open and Save As dialogs on QFileDialog. The name in the dialog
 // persists from one use to the next, as the program's one file dialog does.
 #include <QAbstractFileIconProvider>
-#include <QLocale>
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "platform/file_dialogs.h"
 
@@ -30,15 +27,13 @@ public:
 
 // The program's file dialogs: Qt's own dialog (no platform dialog whose
 // workings the program cannot control), with the icon provider above, which
-// must outlive the dialog, and its file list in the locale of the dialog's
-// language (see file_dialog_list.h).
-void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider, const QLocale& locale);
+// must outlive the dialog, and its file list in the default locale, which
+// follows the program's language as Qt's texts do (see qt_translations.h
+// and file_dialog_list.h).
+void ConfigureFileDialog(QFileDialog& dialog, NameOnlyIconProvider& provider);
 
-// Each dialog speaks the program's language at the moment it is shown
-// (`speaksChinese`): Qt's texts, type names, sizes and dates.
 class QtFileDialogs : public FileDialogs {
 public:
-    explicit QtFileDialogs(std::function<bool()> speaksChinese) : speaksChinese_(std::move(speaksChinese)) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     std::optional<std::string> openFile(const FileFilter& filter) override;
     std::optional<std::string> saveFile(const std::string& fileName, const FileFilter& filter,
@@ -47,7 +42,6 @@ public:
     const std::string& lastPath() const { return lastPath_; }
 
 private:
-    std::function<bool()> speaksChinese_;
     QWidget* parent_ = nullptr;
     std::string lastPath_;
 };

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 
 #include "platform/qt/system_locale.h"
 
@@ -10,9 +13,9 @@ namespace tmk {
 
 namespace {
 
-// The translator now installed for Qt's texts: the run's, or the one a
-// QtTextsLanguage put in its place.
-QPointer<QTranslator>& QtTextsTranslator() {
+// Qt's Chinese translation while it is installed; null while Qt speaks its
+// own English (and once the application that owned it has gone).
+QPointer<QTranslator>& QtChinese() {
     static QPointer<QTranslator> translator;
     return translator;
 }
@@ -27,53 +30,21 @@ QTranslator* InstallQtbase(const QLocale& locale) {
     return nullptr;
 }
 
-// Whether the translation speaks the language: Chinese is Qt's Simplified
-// Chinese translation; English is none, or Qt's English one (which has
-// only the plural forms of its texts).
-bool Speaks(const QTranslator* translator, bool chinese) {
-    if (!translator) return !chinese;
-    const QLocale language(translator->language());
-    return chinese ? IsSimplifiedChinese(language) : language.language() == QLocale::English;
-}
-
-// A change of translators tells every window (Qt posts a language change to
-// each); they hear it at once, before a window built next, which would
-// otherwise hear it too while it is shown and rebuild some of its texts.
-void TellWindowsNow() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
-
 }  // namespace
 
-void InstallSystemTranslations() { InstallQtTranslations(QLocale::system()); }
-
-QTranslator* InstallQtTranslations(const QLocale& locale) {
-    QTranslator* translator = InstallQtbase(locale);
-    QtTextsTranslator() = translator;
-    return translator;
-}
-
-QtTextsLanguage::QtTextsLanguage(bool chinese) : locale_(LanguageLocale(chinese)) {
-    before_ = QtTextsTranslator();
-    if (!Speaks(before_, chinese)) {
-        swapped_ = true;
-        reinstall_ = before_ && QCoreApplication::removeTranslator(before_);
-        if (chinese) own_ = InstallQtbase(locale_);
-        QtTextsTranslator() = own_;
-        TellWindowsNow();
+void UseQtLanguage(bool chinese) {
+    const QLocale locale = LanguageLocale(chinese);
+    if (QLocale() != locale) QLocale::setDefault(locale);
+    QPointer<QTranslator>& installed = QtChinese();
+    if (chinese == !installed.isNull()) return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
     }
-    if (QLocale() != locale_) QLocale::setDefault(locale_);
-}
-
-QtTextsLanguage::~QtTextsLanguage() {
-    if (swapped_) {
-        if (own_) {
-            QCoreApplication::removeTranslator(own_);
-            delete own_;
-        }
-        if (reinstall_ && before_) QCoreApplication::installTranslator(before_);
-        QtTextsTranslator() = before_;
-        TellWindowsNow();
-    }
-    if (QLocale() != defaultBefore_) QLocale::setDefault(defaultBefore_);
+    if (chinese) installed = InstallQtbase(locale);
+    // Qt posts its language change to every window; they hear it now, before
+    // a window built next, which would hear it while it is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 }  // namespace tmk

@@ -10,9 +10,10 @@ bool SystemLocaleIsSimplifiedChinese();
 // The same for any locale.
 bool IsSimplifiedChinese(const QLocale& locale);
 
-// The locale whose texts (file-type names, sizes, dates) a window in one of
-// the program's languages shows: the system's when it is of that language,
-// otherwise the language's own (zh_CN for Chinese, en_US for English).
+// The default locale of a run in one of the program's languages, whose texts
+// (file-type names, sizes, dates) Qt's windows show: the system's when it is
+// of that language, otherwise the language's own (zh_CN for Chinese, en_US
+// for English).
 QLocale LanguageLocale(bool chinese);
 
 }  // namespace tmk

@@ -25,6 +25,7 @@
 
 #include "data/band_rules.h"
 #include "platform/prompter.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/screen_place_qt.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
@@ -465,6 +466,8 @@ void MainWindow::commitUserEdits() {
 void MainWindow::applyLanguageChange() {
     if (state_.gLanguage == state_.gShowLanguage) return;
     state_.gShowLanguage = state_.gLanguage;
+    // Qt's own texts first: the windows opened again take them.
+    UseQtLanguage(state_.gLanguage == Language::Chinese);
     Change_Language();
     CloseCurAllWindows();
     ShowChildForm(kFrmCommChInfo);
