@@ -9,6 +9,7 @@
 
 #include "comm/ui/comm_captions.h"
 #include "data/fixed_text.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "widgets/typed_text_filter.h"
 #include "widgets/widget_helpers.h"
@@ -58,6 +59,7 @@ PasswordDialog::PasswordDialog(Language language, std::string& password, RecordT
 
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { reject(); });
+    FitToText(this);
 }
 
 void PasswordDialog::showEvent(QShowEvent* event) {

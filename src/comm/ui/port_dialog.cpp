@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "comm/ui/comm_captions.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "widgets/widget_helpers.h"
 
@@ -76,6 +77,7 @@ PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking
     refreshTimer_->setInterval(1000);
     connect(refreshTimer_, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
     refreshTimer_->start();
+    FitToText(this);
 }
 
 void PortDialog::showChoice() {

@@ -15,6 +15,7 @@
 #include "comm/dialogs/test_data_text.h"
 #include "comm/ui/comm_captions.h"
 #include "lang/messages.h"
+#include "platform/qt/window_fit.h"
 
 namespace tmk {
 
@@ -84,6 +85,7 @@ TestDataWindow::TestDataWindow(Language language, TestDataBlock& testData, const
     connect(CommandCANCEL, &QPushButton::clicked, this, [this] { reject(); });
 
     ShowTestData();
+    FitToText(this);
 }
 
 std::string TestDataWindow::filter() const { return gCapTestDataFile(language_) + " (*.ted)"; }

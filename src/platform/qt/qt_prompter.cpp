@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/qt/title_fit.h"
+
 namespace tmk {
 namespace {
 
@@ -47,6 +49,7 @@ PromptAnswer QtPrompter::ask(const std::string& text, PromptButtons buttons, Pro
                              const std::string& title) {
     QMessageBox box(toIcon(icon), QString::fromStdString(title.empty() ? title_ : title),
                     QString::fromStdString(text), toButtons(buttons), parent_);
+    FitTitle(&box);
     return toAnswer(box.exec(), buttons);
 }
 

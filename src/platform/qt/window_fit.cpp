@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/title_fit.h"
 #include "platform/twips.h"
 
 namespace tmk {
@@ -414,6 +415,7 @@ QSize FitInside(QWidget* container, QSize size) {
 
 void FitToText(QWidget* window) {
     window->ensurePolished();
+    FitTitle(window);
     tMovesLeft = 100000;
     const QSize need = FitInside(window, window->size());
     if (need == window->size()) return;

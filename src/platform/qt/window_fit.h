@@ -4,7 +4,9 @@
 // after each change of its captions, FitToText grows every control whose
 // text needs more room at the current font and scale; what stands right of
 // or below a grown control moves along, and the containers and the window
-// grow with it. Nothing ever shrinks.
+// grow with it. Nothing ever shrinks. The window is also kept as wide as its
+// title needs in its title bar (FitTitle), also where a layout places its
+// controls.
 class QPlainTextEdit;
 class QTableView;
 class QWidget;

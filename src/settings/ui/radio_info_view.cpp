@@ -140,6 +140,7 @@ RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePa
     for (std::string_view band : kBandTexts) Combo1[1]->addItem(QString::fromUtf8(band.data(), band.size()));
     ChangShowByLanguage();
     ShowByData();
+    FitToText(this);
 }
 
 void RadioInfoView::ChangShowByLanguage() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/prompter.h"
+#include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "shell/about.h"
 
@@ -82,6 +83,7 @@ AboutDialog::AboutDialog(Language lang, Prompter& prompter, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(makeLine());
     setMinimumWidth(Twips(5745));
+    FitToText(this);
 }
 
 void AboutDialog::StartSysInfo() { prompter_.tell(about::kSysInfoUnavailable); }

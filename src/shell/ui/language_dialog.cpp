@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "platform/qt/window_fit.h"
 #include "shell/dialog_captions.h"
 #include "shell/language_choice.h"
 #include "widgets/widget_helpers.h"
@@ -30,6 +31,7 @@ LanguageDialog::LanguageDialog(AppState& state, QWidget* parent)
     grid->setColumnStretch(1, 1);
     SetCommandCaption(this, lang);
     EnterMovesFocus(this);
+    FitToText(this);
 }
 
 void LanguageDialog::onOK() {

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "platform/qt/window_fit.h"
 #include "shell/dialog_captions.h"
 #include "shell/model_band.h"
 #include "widgets/widget_helpers.h"
@@ -39,6 +40,7 @@ ModelInfoDialog::ModelInfoDialog(AppState& state, Prompter& prompter, QWidget* p
     grid->setColumnStretch(1, 1);
     SetCommandCaption(this, lang);
     EnterMovesFocus(this);
+    FitToText(this);
 }
 
 void ModelInfoDialog::onOK() {
