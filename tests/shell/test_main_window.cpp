@@ -318,12 +318,14 @@ TEST_F(MainWindowTest, MenuBarAndToolbarInTheirOrderInBothLanguages) {
 TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     start(Language::English);
-    // The default place, cut to the screen where the screen is smaller.
-    EXPECT_EQ(window->geometry().topLeft(),
+    // The default place, cut to the screen where the screen is smaller; left
+    // and top are those of the window's frame, its title bar included.
+    EXPECT_EQ(window->pos(),
               QPoint(std::min(Twips(100), screen.width() - std::min(Twips(14500), screen.width())), Twips(100)));
     EXPECT_EQ(window->geometry().width(), std::min(Twips(14500), screen.width()));
     window->show();
-    window->setGeometry(30, 40, 900, 600);
+    window->move(30, 40);
+    window->resize(900, 600);
     trigger("mnuFileExit");
     EXPECT_EQ(store.values["MainLeft"], "450");
     EXPECT_EQ(store.values["MainTop"], "600");
@@ -336,7 +338,7 @@ TEST_F(MainWindowTest, PlacementDefaultsAndIsKeptUnlessMinimised) {
     store.values["MainWidth"] = "6000";
     store.values["MainHeight"] = "tall";  // not a number: its default
     start(Language::English);
-    EXPECT_EQ(window->geometry().x(), 100);
+    EXPECT_EQ(window->pos().x(), 100);
     EXPECT_EQ(window->geometry().width(), 400);
     EXPECT_EQ(window->geometry().height(), std::min(10500 / 15, screen.height()));
     window->showMinimized();

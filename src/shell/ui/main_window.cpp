@@ -518,7 +518,11 @@ void MainWindow::restorePlacement() {
         return QRect(Twips(p.left), Twips(p.top), Twips(p.width), Twips(p.height));
     };
     // The kept place, fitted to the screen: never larger than it, never off it.
-    setGeometry(PlaceOnScreen(pixels(ReadPlacement(store_)), pixels(Placement{})));
+    // Left and top place the window's frame, its title bar included, as the
+    // place is kept (pos() below); width and height are the window's own.
+    const QRect place = PlaceOnScreen(pixels(ReadPlacement(store_)), pixels(Placement{}));
+    resize(place.size());
+    move(place.topLeft());
 }
 
 bool MainWindow::IsDataChanged() { return documents_.IsDataChanged(state_); }
@@ -546,7 +550,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     CloseCurAllWindows();
     if (!isMinimized()) {
-        const QRect g = geometry();
+        const QRect g(pos(), size());
         WritePlacement(store_, {TwipsOf(g.x()), TwipsOf(g.y()), TwipsOf(g.width()), TwipsOf(g.height())});
     }
     documents_.SaveSetting(state_);
