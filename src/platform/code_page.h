@@ -45,7 +45,8 @@ std::string_view WholeChars(std::string_view bytes, std::size_t max, CodePage pa
 // itself between the same neighbours: none of its bytes joins a byte before
 // or after it into another character (a lone lead byte and a letter into a
 // double-byte character, or bytes on both sides into a four-byte GB18030
-// character), and none of its characters turns into another.
+// character), and none of its characters turns into another. With nothing
+// inserted: whether `before` and `after` meet without joining.
 bool StaysApart(std::string_view before, std::string_view inserted, std::string_view after, CodePage page);
 // The character's bytes in the code page; nothing when the code page has no
 // form for it.

@@ -151,14 +151,16 @@ QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
         ++tail;
     if (tail > 0 && input[input.size() - tail].isLowSurrogate()) --tail;
     const QString inserted = input.mid(head, input.size() - head - tail);
-    if (inserted.isEmpty()) return Acceptable;
+    const QString before = input.left(head);
+    const QString after = input.right(tail);
+    // A deletion that would join the bytes on its two sides into another
+    // character is refused, as a key that would is.
+    if (inserted.isEmpty()) return staysApart(before, {}, after) ? Acceptable : Invalid;
 
     // The characters the rule takes, each where its bytes join none next to
     // it, while they fit the room the rest of the text leaves (a character
     // that does not fit ends the insertion: what follows it would stand in
     // the wrong place), and how many of them stand before the cursor.
-    const QString before = input.left(head);
-    const QString after = input.right(tail);
     std::size_t room = 0;
     if (const std::size_t rest = measure(before + after); rest < std::size_t(limit_)) room = std::size_t(limit_) - rest;
     QString kept;
@@ -179,6 +181,8 @@ QValidator::State TypedTextFilter::validate(QString& input, int& pos) const {
         at += QString::fromUcs4(&typed, 1).size();
     }
     if (kept.size() == inserted.size() && !foldedAny) return Acceptable;
+    // Nothing taken in place of a selection is a deletion of it.
+    if (kept.isEmpty() && !staysApart(before, {}, after)) return Invalid;
     input = before + kept + after;
     const qsizetype insertedEnd = head + inserted.size();
     if (pos >= insertedEnd) pos -= static_cast<int>(inserted.size() - kept.size());

@@ -39,7 +39,8 @@ public:
     // character that stands for a byte the code page cannot show
     // (Undecodable::KeepByte) counting as that byte, and a character only
     // where its bytes join none next to it into another character
-    // (StaysApart); a text the window shows stays whole.
+    // (StaysApart), and a deletion only where the bytes it brings together
+    // join none; a text the window shows stays whole.
     static void Install(QLineEdit* box, Rule allowed, int limit, CodePage page, Fold fold = {});
     // The most the box takes, in characters or bytes.
     static int Limit(const QLineEdit* box);

@@ -291,6 +291,8 @@ TEST(CodePage, StaysApartWhereNoByteJoinsAnother) {
         {"a digit between kept bytes it makes a four-byte character with", CodePage::GB18030, "\x95", "3",
          "\x90" "1", false},
         {"a digit where they make no character", CodePage::GB18030, "\x95", "2", "\x90" "1", true},
+        {"nothing left between kept bytes that join", CodePage::GB18030, "\xB0", "", "\xA1", false},
+        {"nothing left between kept bytes that join none", CodePage::GB18030, "\xB0", "", "\xFF", true},
         {"a letter before a lone lead byte", CodePage::GB18030, "", "Y", "\xB0", true},
         {"after a whole character", CodePage::GB18030, gb("旺"), "Y", "\xB0", true},
         {"after a byte that begins no character", CodePage::GB18030, "\x80", "Y", "\xFF", true},

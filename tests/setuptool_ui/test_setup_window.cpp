@@ -934,8 +934,9 @@ TEST(SetupWindow, WhatAMaskedBoxHeldNeverLeavesMemory) {
 // A typed or pasted character whose bytes would join a kept byte before or
 // after it into another character (a lone lead byte and a letter into a
 // double-byte character, or a four-byte GB18030 form) is refused, as the
-// whole key: what the box shows is what the radio gets. Every other
-// character is taken.
+// whole key, and so is a deletion that would join the bytes on its two
+// sides: what the box shows is what the radio gets. Every other character is
+// taken.
 TEST(SetupWindow, ACharacterThatWouldJoinAKeptByteIsRefused) {
     const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
     const std::string stock = "S1\x80X\xD2";
@@ -969,6 +970,31 @@ TEST(SetupWindow, ACharacterThatWouldJoinAKeptByteIsRefused) {
              TypeKeys(b, "Z");
          },
          "\x95" "2\x90" "1Z", "\x95" "2\x90" "1Z"},
+        // B0 A1 is one character: deleting or cutting what stands between
+        // them, or replacing it with a refused key, would join them
+        {"stock date: no deletion joins the kept bytes on its two sides", true, "Text1_9", 0x1A70, 16,
+         "\xB0" "0\xA1",
+         [](QLineEdit* b) {
+             b->setCursorPosition(3);  // after the "0" (a stand-in is two UTF-16 units)
+             QTest::keyClick(b, Qt::Key_Backspace);
+             b->setCursorPosition(2);
+             QTest::keyClick(b, Qt::Key_Delete);
+             b->setSelection(2, 1);
+             b->cut();
+             b->setSelection(2, 1);
+             b->insert("Y");
+             b->end(false);
+             QTest::keyClick(b, Qt::Key_Backspace);
+             TypeKeys(b, "1");
+         },
+         "\xB0" "01", "\xB0" "01"},
+        {"stock date: once a kept byte is gone, what stood before it may go", true, "Text1_9", 0x1A70, 16,
+         "\xB0" "0\xA1",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Backspace);
+             QTest::keyClick(b, Qt::Key_Backspace);
+         },
+         "\xB0", "\xB0"},
         {"English start: nothing joins in Windows-1252", false, "Text1_8", 0x1A60, 16, "AB\x81\x9D",
          [](QLineEdit* b) { TypeKeys(b, "Y0"); }, "AB\x81\x9D" "Y0", "AB\x81\x9D" "Y0"},
     });
