@@ -2,7 +2,8 @@
 // blocks are stored as a read stores them, the record and the window's
 // values are made from them, and a write to the same radio follows, in which
 // the user types into one of the dealer boxes (a text in place of the box's,
-// or one key into the text the box shows) or changes nothing (the
+// one key into the text the box shows, or one of its characters deleted) or
+// changes nothing (the
 // model-or-band question, when it comes, is answered Cancel). The write's
 // image is encoded as the engine encodes it. Every byte a write does not
 // change goes back as it was read; a text nobody changed goes back byte for
@@ -11,10 +12,11 @@
 // band byte only, to the radio's own band. Each text the window and the
 // protect dialog show, in either code page, is its bytes: the box's text
 // comes back as those bytes, and cut to its own length it stays whole. A
-// key the box's rule allows and its field has room for is refused exactly
-// when its bytes would join a kept byte next to it into another character;
-// a key the box takes reaches the radio so that the text read back is the
-// text the box showed.
+// key the box's rule allows and its field has room for, or a deletion, is
+// refused exactly when it would leave bytes joined into another character
+// (its own with a kept byte next to it, or the two on either side of what
+// was deleted); an edit the box takes reaches the radio so that the text
+// read back is the text the box showed.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -63,11 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     bytes.resize(kInfoSize + kBlockSize, '\xFF');
     const auto* raw = reinterpret_cast<const uint8_t*>(bytes.data());
     // 1-4: the user types the rest of the input into that dealer box; 5-8:
-    // one key into that box (its place and character from the rest of the
-    // input); else nothing.
+    // one key into that box, 9-12: one of its characters deleted (the place
+    // and the key from the rest of the input); else nothing.
     const int typedChoice = in.byte();
     const TypedBox* typed = typedChoice >= 1 && typedChoice <= 4 ? &kDealerBoxes[typedChoice - 1] : nullptr;
-    const TypedBox* keyed = typedChoice >= 5 && typedChoice <= 8 ? &kDealerBoxes[typedChoice - 5] : nullptr;
+    const TypedBox* keyed = typedChoice >= 5 && typedChoice <= 12 ? &kDealerBoxes[(typedChoice - 5) % 4] : nullptr;
+    const bool deletion = typedChoice >= 9;
     // What a box can hold: it refuses control characters (NUL among them).
     std::string typedText = in.bytes(24);
     std::erase_if(typedText, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
@@ -107,20 +110,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         BoxTyped(texts, typed->index);
     }
     // One key into the text the box shows, at a place between two of its
-    // characters: what the box holds afterwards, when it takes the key.
+    // characters, or the character after such a place deleted: what the box
+    // holds afterwards, when it takes the edit.
     std::optional<std::string> keyedText;
     if (keyed) {
         const std::string shown = BoxText(view.text[static_cast<std::size_t>(keyed->index)], page);
         std::vector<std::size_t> places{0};
         for (std::size_t at = 0; at < shown.size();) places.push_back(at += FirstChar(shown.substr(at)).second);
-        const std::size_t at = places[typedText.empty() ? 0 : static_cast<unsigned char>(typedText[0]) % places.size()];
+        const std::size_t pick = typedText.empty() ? 0 : static_cast<unsigned char>(typedText[0]) % places.size();
+        const std::size_t at = places[pick];
         const std::string chars = BoxText(typedText.empty() ? "" : typedText.substr(1), page);
         const auto [c, n] = FirstChar(chars);
-        const std::string key = chars.substr(0, n);
-        const std::string before = shown.substr(0, at), after = shown.substr(at);
+        const std::string key = deletion ? std::string() : chars.substr(0, n);
+        const std::string before = shown.substr(0, at);
+        const std::string after = shown.substr(deletion && pick + 1 < places.size() ? places[pick + 1] : at);
         const std::string held = before + key + after;
-        if (n > 0 && InfoTextCharAllowed(c, page) &&
-            BoxBytes(held, page).size() <= static_cast<std::size_t>(keyed->len)) {
+        const bool edit = deletion ? held != shown
+                                   : n > 0 && InfoTextCharAllowed(c, page) &&
+                                         BoxBytes(held, page).size() <= static_cast<std::size_t>(keyed->len);
+        if (edit) {
             const bool apart = StaysApart(before, key, after, page);
             FUZZ_CHECK(apart == (BoxText(BoxBytes(held, page), page) == held));
             if (apart) {
