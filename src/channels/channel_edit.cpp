@@ -217,26 +217,6 @@ void CommitChannelEdit(ChannelContext& ctx, int row, int code, const std::string
     }
 }
 
-EditorFill FillFrom(const CHInfoRec* record, std::string text) {
-    return {record ? std::optional<CHInfoRec>(*record) : std::nullopt, std::move(text)};
-}
-
-namespace {
-
-// The fields the channel windows show.
-auto ShownFields(const CHInfoRec& r) {
-    return std::tie(r.No, r.InUse, r.RxFre, r.Offset, r.Duplex, r.DecCode, r.EncCode, r.TxPower, r.ScanAdd,
-                    r.OptSignal, r.PTTID, r.Spacing, r.CHName, r.BusyLock, r.Reverse, r.TalkAround, r.TxInhibit);
-}
-
-}  // namespace
-
-bool EditCommits(const EditorFill& fill, const CHInfoRec* now, const std::string& text) {
-    if (fill.text.empty() && text.empty()) return false;
-    if (text != fill.text) return true;  // the user's change
-    return now ? fill.record && ShownFields(*fill.record) == ShownFields(*now) : !fill.record;
-}
-
 bool ListEditCommits(int position, const std::string& itemText) { return position >= 0 && itemText != " "; }
 
 bool ChannelNameCharAllowed(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }

@@ -2,7 +2,6 @@
 // Single-field edits of the channel windows. Every edit carries a code: 1..10
 // are the grid's columns, the others the editor's further fields.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "channels/channel_context.h"
@@ -72,29 +71,6 @@ struct ChannelRowTexts {
 void CommitChannelEdit(ChannelContext& ctx, int row, int code, const std::string& value,
                        const ChannelRowTexts& texts, bool useOffsetTx);
 
-// What the editor of one field of a channel window was filled with: the
-// record it shows (none for a number without a channel) and its text.
-struct EditorFill {
-    std::optional<CHInfoRec> record;
-    std::string text;
-};
-EditorFill FillFrom(const CHInfoRec* record, std::string text);
-
-// Concluding an edit in a channel window (a grid cell or an editor box left,
-// the window closing, the program asking the editors to commit). The edit is
-// committed whenever its editor is shown, changed or not, so the value rules
-// apply to what it shows: a frequency moves onto the band's raster, a list
-// showing its first item for a value it does not offer stores that item.
-// `now` is the record of the editor's number as the table holds it now.
-//
-// Nothing is committed by a text box that was shown empty and is still
-// empty: it stands for a number without a channel, or for a stored text that
-// could not be shown, which a visit must never delete or rewrite. Nor by an
-// editor left as it was filled while a field the channel windows show has
-// changed in its record since, or the record came or went, without the
-// window showing it (the document replaced or changed behind the window): it
-// would write an older state back.
-bool EditCommits(const EditorFill& fill, const CHInfoRec* now, const std::string& text);
 // A list commits nothing while it shows no item, or the blank item " " of a
 // number without a channel.
 bool ListEditCommits(int position, const std::string& itemText);

@@ -5,46 +5,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace tmk {
-namespace {
-
-class SelectionKeeper : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = static_cast<QLineEdit*>(watched);
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            // The box's own focus-out drops the selection after this, unless
-            // a menu opens over it.
-            kept_ = reason != Qt::PopupFocusReason && !FocusMovedToAnotherControl(box, reason);
-            text_ = box->text();
-            start_ = box->selectionStart();
-            length_ = static_cast<int>(box->selectedText().size());
-            cursor_ = box->cursorPosition();
-        } else if (event->type() == QEvent::FocusIn && kept_) {
-            kept_ = false;
-            if (box->text() != text_) return false;
-            if (start_ < 0)
-                box->setCursorPosition(cursor_);
-            else if (cursor_ == start_)
-                box->setSelection(start_ + length_, -length_);
-            else
-                box->setSelection(start_, length_);
-        }
-        return false;
-    }
-
-private:
-    bool kept_ = false;
-    QString text_;
-    int start_ = -1, length_ = 0, cursor_ = 0;
-};
-
-}  // namespace
 
 const QWidget* ControlWindow(const QWidget* control) {
     const QWidget* w = control;
@@ -52,13 +19,193 @@ const QWidget* ControlWindow(const QWidget* control) {
     return w;
 }
 
-bool FocusMovedToAnotherControl(const QWidget* control, Qt::FocusReason reason) {
-    // A menu opening over the control leaves the focus with it; activating
-    // another window moves it between windows, never between controls.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
-    const QWidget* next = QApplication::focusWidget();
+FocusMove WhereFocusWent(const QWidget* control, Qt::FocusReason reason, const QWidget* next) {
+    // A menu never takes the focus from a control: opening one over it (a
+    // popup, a context menu, the menu bar by Alt+letter or by the mouse)
+    // leaves its edit open.
+    if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return FocusMove::Nowhere;
+    if (!next) return reason == Qt::ActiveWindowFocusReason ? FocusMove::AnotherWindow : FocusMove::Nowhere;
+    if (next == control || qobject_cast<const QMenuBar*>(next) || next->window()->windowType() == Qt::Popup)
+        return FocusMove::Nowhere;
     const QWidget* window = ControlWindow(control);
-    return next && window && next != control && next != window && window->isAncestorOf(next);
+    if (!window) return FocusMove::AnotherWindow;
+    // The window itself, its frame, the area that holds it.
+    if (next == window || next->isAncestorOf(window)) return FocusMove::Nowhere;
+    if (window->isAncestorOf(next))
+        return reason == Qt::ActiveWindowFocusReason ? FocusMove::Nowhere : FocusMove::AnotherControl;
+    return FocusMove::AnotherWindow;
+}
+
+namespace {
+
+// One per watched control: tells its leaves by the rule, and keeps a text
+// box's caret and selection while the focus is away from it.
+class FocusWatcher : public QObject {
+public:
+    static constexpr const char* kName = "focusWatcher";
+
+    explicit FocusWatcher(QWidget* control)
+        : QObject(control), control_(control), box_(qobject_cast<QLineEdit*>(control)) {
+        setObjectName(kName);
+        control->installEventFilter(this);
+    }
+
+    static FocusWatcher* of(QWidget* control) {
+        auto* watcher = static_cast<FocusWatcher*>(control->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        return watcher ? watcher : new FocusWatcher(control);
+    }
+
+    void addLeft(std::function<void(FocusMove)> left) {
+        if (left) left_.push_back(std::move(left));
+    }
+
+    void selectAllOnEntry(std::function<void()> entered) {
+        if (entered) entered_.push_back(std::move(entered));
+        selectAll_ = true;
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusOut: focusOut(static_cast<QFocusEvent*>(event)->reason()); break;
+        case QEvent::FocusIn: focusIn(static_cast<QFocusEvent*>(event)->reason()); break;
+        case QEvent::MouseButtonPress:
+            // The press of the click that entered the box would put the
+            // caret in place of the selection (or start dragging it): it is
+            // left out.
+            if (clickPending_) {
+                clickPending_ = false;
+                swallowRelease_ = true;
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (swallowRelease_) {
+                swallowRelease_ = false;
+                return true;
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    enum class Away { No, Open, InAnotherWindow };
+
+    void focusOut(Qt::FocusReason reason) {
+        clickPending_ = swallowRelease_ = false;
+        const FocusMove move = WhereFocusWent(control_, reason, QApplication::focusWidget());
+        if (move == FocusMove::AnotherControl) {
+            away(Away::No);
+            runLeft(move);
+            return;
+        }
+        if (away_ == Away::No) keepSelection();
+        if (move == FocusMove::AnotherWindow) {
+            const bool first = away_ != Away::InAnotherWindow;
+            away(Away::InAnotherWindow);
+            if (first) runLeft(move);
+        } else if (away_ == Away::No) {
+            away(Away::Open);
+        }
+    }
+
+    void focusIn(Qt::FocusReason reason) {
+        if (away_ != Away::No) {
+            // Back from a menu or another window: nothing was left.
+            away(Away::No);
+            restoreSelection();
+            return;
+        }
+        for (const auto& entered : entered_) entered();
+        if (selectAll_ && box_) {
+            box_->selectAll();
+            clickPending_ = reason == Qt::MouseFocusReason;
+        }
+    }
+
+    // While the control is away, the widget the focus goes on to decides:
+    // another control of its window leaves it, another window takes it.
+    void focusMoved(QWidget*, QWidget* now) {
+        if (!now || now == control_) return;
+        const FocusMove move = WhereFocusWent(control_, Qt::OtherFocusReason, now);
+        if (move == FocusMove::AnotherControl) {
+            away(Away::No);
+            runLeft(move);
+        } else if (move == FocusMove::AnotherWindow && away_ == Away::Open) {
+            away(Away::InAnotherWindow);
+            runLeft(move);
+        }
+    }
+
+    void away(Away state) {
+        away_ = state;
+        if (state == Away::No) {
+            QObject::disconnect(watching_);
+            watching_ = {};
+        } else if (!watching_) {
+            watching_ = connect(qApp, &QApplication::focusChanged, this, &FocusWatcher::focusMoved);
+        }
+    }
+
+    void runLeft(FocusMove move) {
+        const QPointer<QObject> alive(this);
+        for (std::size_t i = 0; i < left_.size() && alive; ++i) left_[i](move);
+    }
+
+    void keepSelection() {
+        if (!box_) return;
+        text_ = box_->text();
+        start_ = box_->selectionStart();
+        length_ = static_cast<int>(box_->selectedText().size());
+        cursor_ = box_->cursorPosition();
+    }
+
+    void restoreSelection() {
+        if (!box_) return;
+        if (box_->text() != text_) {
+            // The text was stored and shown anew meanwhile: a box whose
+            // whole text was selected has its whole new text selected.
+            if (start_ == 0 && length_ > 0 && length_ == text_.size()) box_->selectAll();
+            return;
+        }
+        if (start_ < 0)
+            box_->setCursorPosition(cursor_);
+        else if (cursor_ == start_)
+            box_->setSelection(start_ + length_, -length_);
+        else
+            box_->setSelection(start_, length_);
+    }
+
+    QWidget* control_;
+    QLineEdit* box_;
+    std::vector<std::function<void(FocusMove)>> left_;
+    std::vector<std::function<void()>> entered_;
+    bool selectAll_ = false;
+    Away away_ = Away::No;
+    QMetaObject::Connection watching_;
+    bool clickPending_ = false;
+    bool swallowRelease_ = false;
+    QString text_;
+    int start_ = -1, length_ = 0, cursor_ = 0;
+};
+
+}  // namespace
+
+void WatchFocus(QWidget* control, std::function<void(FocusMove)> left) {
+    FocusWatcher::of(control)->addLeft(std::move(left));
+}
+
+void SelectAllOnEntry(QLineEdit* box, std::function<void()> entered) {
+    FocusWatcher::of(box)->selectAllOnEntry(std::move(entered));
+}
+
+void StopWatchingFocus(QWidget* window) {
+    for (QObject* watcher : window->findChildren<QObject*>(FocusWatcher::kName)) delete watcher;
+}
+
+void KeepSelectionWhileAway(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) WatchFocus(box, {});
 }
 
 void BringToFront(QMdiArea* area, QMdiSubWindow* window) {
@@ -67,10 +214,6 @@ void BringToFront(QMdiArea* area, QMdiSubWindow* window) {
     // still the active one): the frame takes it and hands it on at once to
     // the control of the window that had it last.
     if (!window->isAncestorOf(QApplication::focusWidget())) window->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void KeepSelectionWhileAway(QWidget* window) {
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) box->installEventFilter(new SelectionKeeper(box));
 }
 
 }  // namespace tmk

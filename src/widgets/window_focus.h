@@ -1,12 +1,22 @@
 #pragma once
 // Where the keyboard focus goes between the controls and the windows of the
-// program, decided in one place. An editor stores the value of a box or list
-// when the user leaves it for another control of the same window; whether
-// that happened is this rule, for every editor.
+// program, and what that means for an editor, decided in one place from the
+// widget that gets the focus and the reason Qt gives.
+//
+// A control is left only when the focus moves to another control of its
+// window (Tab, Backtab, a click, a mnemonic): that concludes its edit. A menu
+// (the menu bar, whether opened by Alt+letter or by the mouse, a popup, a
+// context menu), the window itself or its frame, or no widget taking the
+// focus leave the edit open, as if the focus had never moved; where the
+// focus goes after them decides. Another window taking the focus commits
+// only what the user changed.
 #include <Qt>
+
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
+class QLineEdit;
 class QWidget;
 
 namespace tmk {
@@ -15,13 +25,41 @@ namespace tmk {
 // else the top-level window.
 const QWidget* ControlWindow(const QWidget* control);
 
-// Called while `control` loses the focus for `reason`: whether the focus
-// went to another control of the same window, the leave an editor concludes.
-// None of these is one: a menu opening over the control, another window (an
-// editor beside it, a message, another program) taking the focus, the window
-// itself or its frame taking it (the window brought to the front), no widget
-// taking it at all.
-bool FocusMovedToAnotherControl(const QWidget* control, Qt::FocusReason reason);
+// Where the focus went from a control.
+enum class FocusMove {
+    AnotherControl,  // another control of its window: the control is left
+    AnotherWindow,   // an editor beside it, a message, a dialog, another program
+    Nowhere,         // a menu, the window itself, its frame, no widget: the edit stays open
+};
+
+// The rule: `next` is the widget that has the focus now (none for no
+// widget), `reason` the reason Qt gave the control losing it.
+FocusMove WhereFocusWent(const QWidget* control, Qt::FocusReason reason, const QWidget* next);
+
+// Watches the control's focus by the rule: `left` runs when the control is
+// left for another control of its window, and when another window takes the
+// focus from it (once, until the control has the focus again); never for a
+// menu, the window itself or no widget. The focus leaving for a menu and
+// then going on to another control or window runs it then. Every text box
+// watched keeps its caret and selection while the focus is away: the keys
+// typed when it comes back act on them as before.
+void WatchFocus(QWidget* control, std::function<void(FocusMove)> left);
+
+// The box selects its whole text when it is entered: by the user (Tab,
+// Backtab, a click into it, a mnemonic) or by the program's own focus;
+// `entered` (when given) runs first. Coming back from a menu, a context
+// menu or another window it is not entered: its caret and selection are as
+// they were.
+void SelectAllOnEntry(QLineEdit* box, std::function<void()> entered = {});
+
+// Called first in the destructor of a window whose controls' rules call
+// back into it: its controls are watched no more, so the focus leaving them
+// while they are destroyed runs nothing.
+void StopWatchingFocus(QWidget* window);
+
+// Every text box of the window keeps its caret and selection while the
+// focus is away, as WatchFocus does.
+void KeepSelectionWhileAway(QWidget* window);
 
 // Brings an editor window of an MDI area to the front as the user's choice
 // of it does (the tree, the Edit and Window menus, a button that shows a
@@ -30,12 +68,5 @@ bool FocusMovedToAnotherControl(const QWidget* control, Qt::FocusReason reason);
 // so the keys typed next reach that control. No control of the window is
 // left for another one of it on the way, so no editor stores anything.
 void BringToFront(QMdiArea* area, QMdiSubWindow* window);
-
-// Every text box of the window keeps its selection and caret while another
-// window has the focus, as the platform's own boxes do: brought back, the
-// box takes the keys typed next as it would have before (they replace what
-// was selected). Leaving a box for another control of its window, or a
-// change of its text meanwhile, drops what was kept.
-void KeepSelectionWhileAway(QWidget* window);
 
 }  // namespace tmk

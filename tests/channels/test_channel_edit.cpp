@@ -270,41 +270,9 @@ TEST(SetChData, Band476KeepsThePlanFixed) {
     EXPECT_EQ(f.ch(3).No, 61);
 }
 
-// When concluding an edit commits: always, except for an editor that shows
-// no value, or one left as it was filled while the record's shown fields
-// changed behind the window.
-TEST(ConcludingAnEdit, CommitsWhatTheEditorShowsUnlessNothingOrAnOlderState) {
-    CHInfoRec shown;
-    shown.No = 1;
-    shown.InUse = 1;
-    shown.RxFre = "440.00030";
-    CHInfoRec otherRx = shown;
-    otherRx.RxFre = "445.00000";
-    CHInfoRec otherId = shown;  // a field no channel window shows
-    otherId.IDCode = "123";
-    const EditorFill filled = FillFrom(&shown, "440.00030");
-    const EditorFill empty = FillFrom(nullptr, "");
-    const struct {
-        const char* name;
-        EditorFill fill;
-        const CHInfoRec* now;
-        std::string text;
-        bool commits;
-    } cases[] = {
-        {"untouched", filled, &shown, "440.00030", true},
-        {"changed", filled, &shown, "441", true},
-        {"emptied", filled, &shown, "", true},
-        {"hidden field changed since", filled, &otherId, "440.00030", true},
-        {"shown field changed since", filled, &otherRx, "440.00030", false},
-        {"record gone since", filled, nullptr, "440.00030", false},
-        {"typed after the record went", filled, nullptr, "441", true},
-        {"empty and left empty", empty, nullptr, "", false},
-        {"empty box of a record left empty", FillFrom(&shown, ""), &shown, "", false},
-        {"typed into an empty number", empty, nullptr, "441", true},
-        {"record came since", FillFrom(nullptr, "x"), &shown, "x", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(EditCommits(c.fill, c.now, c.text), c.commits) << c.name;
-
+// A list commits nothing while it shows no item, or the blank item of a
+// number without a channel.
+TEST(ConcludingAnEdit, AListShowingNoValueCommitsNothing) {
     EXPECT_TRUE(ListEditCommits(0, "12.5K(Narrow)"));
     EXPECT_FALSE(ListEditCommits(-1, ""));
     EXPECT_FALSE(ListEditCommits(0, " "));

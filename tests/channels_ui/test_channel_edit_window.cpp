@@ -295,53 +295,57 @@ TEST(ChannelEditWindow, Band245ShowsAWideChannelAsNarrowWithoutChangingIt) {
     EXPECT_EQ(e.channel(1)->Spacing, 0);
 }
 
-// A list commits what it shows again when the focus leaves it for another
-// control of the window: a value the list does not offer is then stored as
-// the item shown. Closing the window, another window taking the focus, and
-// the program's commit before a save or a write, leave a list the user did
-// not touch as it is.
-TEST(ChannelEditWindow, AListCommitsWhatItShowsWhenTheFocusLeavesIt) {
+// A list the user did not pick from stores nothing, however it is left
+// (for another control, by closing the window, for another window, by the
+// program's commit before a save or a write), also where it shows other
+// than the record holds (a wide channel of the 245 MHz band shown narrow, a
+// "Repeater" without a decode tone shown "Off"); the user's pick stores at
+// once, the item shown included.
+TEST(ChannelEditWindow, AListStoresOnlyTheUsersPick) {
     enum class Leave { OtherControl, Close, OtherWindow, ProgramCommit };
     for (Leave how : {Leave::OtherControl, Leave::Close, Leave::OtherWindow, Leave::ProgramCommit}) {
         SCOPED_TRACE(static_cast<int>(how));
         Editor e(k245);
         e.channel(1)->Spacing = 1;
-        e.channel(1)->BusyLock = 2;  // "Repeater" without a decode tone shows "Off"
+        e.channel(1)->BusyLock = 2;
         e.open(2);
         QComboBox* spacing = e.w->Combo2[4];
         QComboBox* busy = e.w->Combo2[8];
         EXPECT_EQ(busy->currentText(), "Off");
-        spacing->setFocus();
-        EXPECT_EQ(e.channel(1)->Spacing, 1);  // the focus alone commits nothing
+        QTest::mouseClick(spacing, Qt::LeftButton);  // the list opens and closes again
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        ASSERT_TRUE(spacing->hasFocus());
         switch (how) {
         case Leave::OtherControl:
-            busy->setFocus();
-            EXPECT_EQ(e.channel(1)->Spacing, 0);
-            EXPECT_EQ(e.channel(1)->BusyLock, 2);
-            e.w->Check1[0]->setFocus();
-            EXPECT_EQ(e.channel(1)->BusyLock, 0);
+            QTest::keyClick(spacing, Qt::Key_Tab);
+            ASSERT_TRUE(e.w->Combo2[6]->hasFocus());
+            busy->setFocus(Qt::MouseFocusReason);
+            e.w->Check1[0]->setFocus(Qt::MouseFocusReason);
             break;
-        case Leave::Close:
-            e.w->close();
-            EXPECT_EQ(e.channel(1)->Spacing, 1);
-            EXPECT_EQ(e.channel(1)->BusyLock, 2);
-            break;
+        case Leave::Close: e.w->close(); break;
         case Leave::OtherWindow: {
             QWidget other;
             other.show();
             QApplication::setActiveWindow(&other);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-            EXPECT_EQ(e.channel(1)->Spacing, 1);
             break;
         }
         case Leave::ProgramCommit:
             EXPECT_FALSE(e.w->holdsUserEdit());
             e.w->commitUserEdit();
-            EXPECT_EQ(e.channel(1)->Spacing, 1);
-            EXPECT_EQ(e.channel(1)->BusyLock, 2);
             break;
         }
+        EXPECT_EQ(e.channel(1)->Spacing, 1);
+        EXPECT_EQ(e.channel(1)->BusyLock, 2);
     }
+    Editor e(k245);
+    e.channel(1)->Spacing = 1;
+    e.open(2);
+    QComboBox* spacing = e.w->Combo2[4];
+    QTest::mouseClick(spacing, Qt::LeftButton);
+    ASSERT_TRUE(spacing->view()->isVisible());
+    QTest::keyClick(spacing->view(), Qt::Key_Return);  // the narrow item it shows
+    EXPECT_EQ(e.channel(1)->Spacing, 0);
 }
 
 TEST(ChannelEditWindow, BusyLockOutFollowsTheDecode) {
@@ -556,33 +560,40 @@ TEST(ChannelEditWindow, AnUntouchedBoxIsNoEditOfTheUsers) {
     EXPECT_TRUE(e.prompter.log.empty());
 }
 
-// A box commits what it shows when the focus leaves it for another control
-// of the window, changed or not: a frequency off the 250 Hz raster moves
-// onto it. Closing the window leaves an untouched box's value as it is. An
-// untouched name keeps its bytes (none is lost on the way through the
-// screen's characters), and an empty box that stands for a frequency which
-// could not be shown commits nothing, so a visit never deletes the channel.
-TEST(ChannelEditWindow, LeavingABoxCommitsWhatItShows) {
+// Leaving a box the user did not change stores nothing: a frequency off the
+// raster, a name holding a byte the code page cannot show, a text that is
+// not a frequency stay as they are, by Tab, by a click, by Enter and by
+// closing the window. What the user typed is stored by the rules.
+TEST(ChannelEditWindow, LeavingABoxStoresOnlyWhatTheUserChanged) {
     for (const bool offsetMode : {false, true}) {
+        SCOPED_TRACE(offsetMode ? "offset mode" : "TX mode");
         Editor e(k400, offsetMode);
         CHInfoRec& ch = *e.channel(1);
         ch.RxFre = "440.00030";
         ch.CHName = "A\x81";  // a byte Windows-1252 leaves unassigned
-        const FixedText<6> name = ch.CHName;
+        const CHInfoRec before = ch;
         e.open(2);
         ASSERT_EQ(e.w->Text1->text(), "440.00030");
-        e.w->Text1->setFocus();
-        e.w->Text2->setFocus();
-        EXPECT_EQ(e.channel(1)->RxFre.view(), "440.00025") << offsetMode;
-        EXPECT_EQ(e.w->Text1->text(), "440.00025");
-        e.w->Text4->setFocus();
-        e.w->Text1->setFocus();
-        EXPECT_EQ(e.channel(1)->CHName, name);
-        e.channel(1)->RxFre = "440.00030";
-        e.w->SetGridEditData(false);
+        QTest::mouseClick(e.w->Text1, Qt::LeftButton);
+        QTest::keyClick(e.w->Text1, Qt::Key_Tab);
+        ASSERT_TRUE(e.w->Text2->hasFocus());
+        QTest::mouseClick(e.w->Text4, Qt::LeftButton);
+        QTest::keyClick(e.w->Text4, Qt::Key_Return);
+        QTest::mouseClick(e.w->Text1, Qt::LeftButton);
+        QTest::keyClick(e.w->Text1, Qt::Key_Return);
+        QTest::mouseClick(e.w->Text1, Qt::LeftButton);
         e.w->close();  // the RX box holds the focus
-        EXPECT_EQ(e.channel(1)->RxFre.view(), "440.00030");
+        EXPECT_TRUE(*e.channel(1) == before);
         EXPECT_TRUE(e.prompter.log.empty());
+
+        e.open(2);
+        QTest::mouseClick(e.w->Text4, Qt::LeftButton);
+        QTest::mouseClick(e.w->Text1, Qt::LeftButton);  // entered by the click: all selected
+        QTest::keyClicks(e.w->Text1, "440.0003");
+        QTest::keyClick(e.w->Text1, Qt::Key_Tab);
+        EXPECT_EQ(e.channel(1)->RxFre.view(), "440.00025");
+        EXPECT_EQ(e.w->Text1->text(), "440.00025");
+        EXPECT_EQ(e.channel(1)->CHName, before.CHName);
     }
     {
         Editor e;
@@ -591,8 +602,8 @@ TEST(ChannelEditWindow, LeavingABoxCommitsWhatItShows) {
         e.channel(2)->RxFre = "44x.1";
         e.open(3);
         EXPECT_EQ(e.w->Text1->text(), "");
-        e.w->Text1->setFocus();
-        e.w->Text2->setFocus();
+        QTest::mouseClick(e.w->Text1, Qt::LeftButton);
+        QTest::keyClick(e.w->Text1, Qt::Key_Tab);
         e.w->commitPendingEdit();
         ASSERT_NE(e.channel(2), nullptr);
         EXPECT_EQ(e.channel(2)->RxFre.view().substr(0, 5), "44x.1");

@@ -392,28 +392,33 @@ TEST(ChannelGridEdit, PickingTheShownItemStoresIt) {
     EXPECT_EQ(g.w->openEditor(), nullptr);
 }
 
-// Leaving a cell concludes its edit with a commit whether the user changed
-// it or not, so the channel rules apply to what the cell shows; only a cell
-// that shows nothing commits nothing, so a visit never deletes a channel
-// whose frequency could not be shown.
-TEST(ChannelGridEdit, LeavingACellCommitsWhatItShows) {
+// Leaving a cell, by a click elsewhere or by Enter, and the program's commit
+// before a save or a write store only what the user changed there: a value
+// the cell shows that its commit would store anew (a wide channel shown
+// narrow in the 245 MHz band, a frequency off the raster, a text that is not
+// a frequency) stays as it is; a pick or a typed value is stored, by the
+// rules.
+TEST(ChannelGridEdit, LeavingACellStoresOnlyWhatTheUserChanged) {
     {
-        // A wide channel of the 245 MHz band shows "12.5K(Narrow)": leaving
-        // the cell stores it.
         GridEdit g(k245);
         g.doc.gRadioData.CH[FindChIndex(g.doc.gRadioData, 1) - 1].Spacing = 1;
         g.w->SetGridData();
         g.click(2, 10);
-        EXPECT_EQ(g.channel(1)->Spacing, 1);  // placing the list commits nothing
+        ASSERT_EQ(g.w->openEditor(), g.w->Combo3_0);
         g.click(2, 6);
+        EXPECT_EQ(g.channel(1)->Spacing, 1);
+        EXPECT_TRUE(g.prompter.log.empty());
+        g.click(2, 10);
+        // The user picks the narrow item that the list shows: it is stored.
+        QComboBox* list = g.w->Combo3_0;
+        QTest::mouseClick(list, Qt::LeftButton);
+        ASSERT_TRUE(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Return);
         EXPECT_EQ(g.channel(1)->Spacing, 0);
         EXPECT_EQ(g.w->cellText(2, 10), "12.5K(Narrow)");
     }
     for (const bool offsetMode : {false, true}) {
-        // A frequency off the 250 Hz raster moves onto it when the user
-        // leaves the cell, by a click elsewhere or by Enter. The program's
-        // commit before a save or a write leaves a cell the user did not
-        // touch as it is, and commits what the user typed.
+        SCOPED_TRACE(offsetMode ? "offset mode" : "TX mode");
         GridEdit g(k400, offsetMode);
         ChannelContext ctx{g.doc, g.prompter, Language::English, nullptr};
         AddCh(ctx, 2, "441.00000");
@@ -423,21 +428,25 @@ TEST(ChannelGridEdit, LeavingACellCommitsWhatItShows) {
         g.click(2, 1);
         EXPECT_EQ(g.w->Text1->text(), "440.00030");
         g.click(2, 6);
-        EXPECT_EQ(g.channel(1)->RxFre.view(), "440.00025") << offsetMode;
-        EXPECT_EQ(g.w->cellText(2, 1), "440.00025");
+        EXPECT_EQ(g.channel(1)->RxFre.view(), "440.00030");
+        EXPECT_EQ(g.w->cellText(2, 1), "440.00030");
         g.click(3, 1);
         EXPECT_FALSE(g.w->holdsUserEdit());
         g.w->commitUserEdit();
-        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00030") << offsetMode;
+        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00030");
         EXPECT_EQ(g.w->openEditor(), g.w->Text1);  // still open on the cell
         g.enter();
-        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00025");
+        EXPECT_EQ(g.channel(2)->RxFre.view(), "441.00030");
         g.click(3, 1);
         g.type("442");
         EXPECT_TRUE(g.w->holdsUserEdit());
         g.w->commitUserEdit();
         EXPECT_EQ(g.channel(2)->RxFre.view(), "442.00000");
         EXPECT_FALSE(g.w->holdsUserEdit());
+        g.click(2, 1);
+        g.type("440.0003");  // typed off the raster: the rules apply to it
+        g.click(2, 6);
+        EXPECT_EQ(g.channel(1)->RxFre.view(), "440.00025");
         EXPECT_TRUE(g.prompter.log.empty());
     }
     {

@@ -60,7 +60,8 @@ TEST_F(RadioFixture, CellsTakeTheFrequencyRuleWhenLeft) {
 // click), and the grid takes the focus from its editor: the editor stands on
 // the cell, and nothing the user did not type is stored, neither an empty
 // channel's bytes nor a frequency off the raster, also when the cell is
-// clicked again. Moving on to another cell concludes it as before.
+// clicked again, nor when the user moves on to another cell. What the user
+// typed is stored when the cell is left.
 TEST_F(RadioFixture, AClickThatEntersACellStoresNothingUntouched) {
     fm().FMCH[1].assign("88.82");
     fm().FMCH[6].assignWithNul("");
@@ -79,7 +80,11 @@ TEST_F(RadioFixture, AClickThatEntersACellStoresNothingUntouched) {
         EXPECT_EQ(stored(2), "88.82 ");
     }
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(4, 1)).center());
-    EXPECT_EQ(stored(2), "88.80 ");
+    EXPECT_TRUE(fm() == before);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 1)).center());
+    QTest::keyClicks(w->Text1, "88.83");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(4, 1)).center());
+    EXPECT_EQ(stored(2), "88.85 ");
 }
 
 TEST_F(RadioFixture, BoxesSelectTheirWholeTextOnAClick) {

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <chrono>
 
@@ -23,6 +22,7 @@
 #include "platform/twips.h"
 #include "channels/channel_captions.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_focus.h"
 
 namespace tmk {
 
@@ -87,7 +87,7 @@ BatchWindow::BatchWindow(Document& doc, Language language, BatchFunRec& gBatchFu
     FitToText(this);
 }
 
-BatchWindow::~BatchWindow() = default;
+BatchWindow::~BatchWindow() { StopWatchingFocus(this); }
 
 QString BatchWindow::lang(int id) const {
     return services_.langText ? QString::fromStdString(services_.langText(id)) : QString();
@@ -144,6 +144,12 @@ void BatchWindow::buildControls() {
         Text2[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(accepted), Text2[i]));
         Text2[i]->setContextMenuPolicy(Qt::NoContextMenu);
         Text2[i]->installEventFilter(this);
+        // Leaving a value box for another control normalises it; entered,
+        // a box selects its text.
+        WatchFocus(Text2[i], [this, i](FocusMove move) {
+            if (move == FocusMove::AnotherControl) Text2_LostFocus(i);
+        });
+        SelectAllOnEntry(Text2[i]);
     };
     auto directionPair = [this](int k, QRadioButton** pair, const char* name, int y) {
         Frame3[k] = Named<QWidget>(Frame1, Indexed("Frame3", k));
@@ -292,12 +298,7 @@ bool BatchWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     for (int i = 0; i < 10; ++i) {
         if (watched != Text2[i]) continue;
-        if (event->type() == QEvent::FocusOut) {
-            Text2_LostFocus(i);
-        } else if (event->type() == QEvent::FocusIn && !Text2[i]->text().isEmpty()) {
-            QLineEdit* box = Text2[i];
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        } else if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) Text2_LostFocus(i);
         }

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include "platform/twips.h"
 #include "lang/messages.h"
 #include "widgets/typed_text_filter.h"
+#include "widgets/user_edit.h"
 #include "widgets/widget_helpers.h"
 #include "widgets/window_focus.h"
 
@@ -37,8 +37,6 @@ constexpr int kBoxWidth = 1815;
 constexpr int kCheckWidth = 2175;
 constexpr int kRowHeight = 315;
 constexpr int kLabelGap = 100;
-// Property of a text box: the text the window last showed in it.
-constexpr const char* kShownText = "shownText";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -78,6 +76,7 @@ ChannelEditWindow::ChannelEditWindow(Document& doc, Language language, bool useO
 }
 
 ChannelEditWindow::~ChannelEditWindow() {
+    StopWatchingFocus(this);
     if (windows_->editor == this) windows_->editor = nullptr;
 }
 
@@ -113,6 +112,10 @@ void ChannelEditWindow::buildControls() {
             TypedTextFilter::Install(e, ChannelNameCharAllowed, maxLength, page_, ChannelNameFold);
         }
         e->installEventFilter(this);
+        // A box commits the user's edit when it loses the focus, to another
+        // control or another window; entered, it selects its text.
+        WatchFocus(e, [this, e](FocusMove) { commitText(e); });
+        SelectAllOnEntry(e);
         return e;
     };
     Text1 = box("Text1", 360, "[0-9.]*", 9);
@@ -132,7 +135,7 @@ void ChannelEditWindow::buildControls() {
     } lists[] = {{0, 720}, {1, 1800}, {2, 2160}, {3, 2520}, {4, 2880}, {8, 3240}, {6, 3600}};
     for (const auto& l : lists) {
         Combo2[l.index] = list(QString("Combo2_%1").arg(l.index), l.top);
-        connect(Combo2[l.index], &QComboBox::activated, this, [this, i = l.index] { listPicked(i, true); });
+        connect(Combo2[l.index], &QComboBox::activated, this, [this, i = l.index] { listPicked(i); });
     }
     Combo3 = list("Combo3", 720);
     Combo3->hide();
@@ -140,7 +143,7 @@ void ChannelEditWindow::buildControls() {
         // The 476 band's duplex list only mirrors its choice into the general
         // list, whose pick commits it.
         SetComboText(Combo2[0], Combo3->currentText());
-        listPicked(0, true);
+        listPicked(0);
     });
 
     const struct {
@@ -230,16 +233,13 @@ void ChannelEditWindow::SetGridEditData(bool rIsGridChange) {
     windows_->gGridRow = static_cast<int16_t>(editRow());
     const int number = editRow() - 1;
     EditArmed = false;
-    const CHInfoRec* found = EditorRecord(doc_.gRadioData, number);
-    shownRecord_ = FillFrom(found, {}).record;  // the window works on a copy
-    if (shownRecord_) {
-        showRecord(*shownRecord_, number);
+    if (const CHInfoRec* found = EditorRecord(doc_.gRadioData, number)) {
+        const CHInfoRec shown = *found;  // the window works on a copy
+        showRecord(shown, number);
     } else {
         showEmpty(number);
     }
-    for (QLineEdit* box : {Text1, Text2, Text4}) box->setProperty(kShownText, box->text());
-    for (QComboBox* list : Combo2)
-        if (list) list->setProperty(kShownText, list->currentText());
+    for (QLineEdit* box : {Text1, Text2, Text4}) MarkPlaced(box);
     EditArmed = true;
 }
 
@@ -380,39 +380,26 @@ void ChannelEditWindow::commit(int code, const std::string& value) {
 }
 
 void ChannelEditWindow::commitText(QLineEdit* box) {
-    // What the box shows is committed, changed or not; the stored value is
-    // shown again afterwards.
-    const QString shown = box->property(kShownText).toString();
-    if (committing_ || !EditCommits(filledWith(box), currentRecord(), box->text().toStdString())) return;
+    // The text the user changed is committed, and the stored value shown
+    // again; a box the user did not change commits nothing.
+    if (committing_ || !UserChanged(box)) return;
     committing_ = true;
     const int code = box == Text1 ? kEditRxFre : box == Text2 ? kEditOffset : kEditCHName;
     std::string value = box->text().toStdString();
-    // An untouched name commits the record's own bytes (cut at the first
-    // NUL, as shown): no round trip through the screen's characters changes
-    // them. A box shown empty and left so commits nothing, so an untouched
-    // name always has a record.
-    if (box == Text4)
-        value = box->text() == shown ? TrimNullStr(shownRecord_->CHName) : FromUtf8(value, page_, Undecodable::KeepByte);
+    // A byte of the name the code page cannot show stands in the box for
+    // itself and goes back as that byte.
+    if (box == Text4) value = FromUtf8(value, page_, Undecodable::KeepByte);
     commit(code, value);
     SetGridEditData(false);
     committing_ = false;
 }
 
-EditorFill ChannelEditWindow::filledWith(const QWidget* control) const {
-    return {shownRecord_, control->property(kShownText).toString().toStdString()};
-}
-
-const CHInfoRec* ChannelEditWindow::currentRecord() const {
-    return EditorRecord(doc_.gRadioData, editRow() - 1);
-}
-
-void ChannelEditWindow::listPicked(int index, bool picked) {
+void ChannelEditWindow::listPicked(int index) {
+    // The user's pick commits at once; the window's own showing of a value
+    // never does.
     if (!EditArmed) return;
     QComboBox* list = Combo2[index];
-    const std::string text = list->currentText().toStdString();
-    if (!ListEditCommits(list->currentIndex(), text)) return;
-    // A pick commits; leaving a list commits what it shows.
-    if (!picked && !EditCommits(filledWith(list), currentRecord(), text)) return;
+    if (!ListEditCommits(list->currentIndex(), list->currentText().toStdString())) return;
     const std::string position = std::to_string(list->currentIndex());
     switch (index) {
     case 0: commit(kEditDuplex, position); break;
@@ -458,27 +445,16 @@ void ChannelEditWindow::checkClicked(int index) {
     }
 }
 
-int ChannelEditWindow::listIndexOf(const QObject* control) const {
-    for (int i = 0; i < static_cast<int>(std::size(Combo2)); ++i)
-        if (control && Combo2[i] == control) return i;
-    return -1;
-}
-
-bool ChannelEditWindow::boxHoldsUserEdit(const QLineEdit* box) const {
-    return box->text() != box->property(kShownText).toString();
-}
-
 void ChannelEditWindow::commitPendingEdit() {
     // A box holding a change the user made and that was not yet committed
     // commits it; a list or check box stored the user's choice at once.
-    for (QLineEdit* box : {Text1, Text2, Text4})
-        if (boxHoldsUserEdit(box)) commitText(box);
+    for (QLineEdit* box : {Text1, Text2, Text4}) commitText(box);
 }
 
 bool ChannelEditWindow::holdsUserEdit() const {
     // A list or check box stores the user's choice at once.
     for (const QLineEdit* box : {Text1, Text2, Text4})
-        if (boxHoldsUserEdit(box)) return true;
+        if (UserChanged(box)) return true;
     return false;
 }
 
@@ -500,23 +476,6 @@ bool ChannelEditWindow::eventFilter(QObject* watched, QEvent* event) {
              key->matches(QKeySequence::Cut)))
             return true;
         return false;
-    }
-    if (const int list = listIndexOf(watched); list >= 0 && event->type() == QEvent::FocusOut) {
-        // Leaving a list for another control of this window commits its
-        // choice again; moving to another window leaves it.
-        if (FocusMovedToAnotherControl(Combo2[list], static_cast<QFocusEvent*>(event)->reason()))
-            listPicked(list, false);
-        return false;
-    }
-    if (!box) return false;
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        // Leaving a box for another control of this window commits what it
-        // shows; the focus going to another window commits only what the
-        // user changed.
-        if (FocusMovedToAnotherControl(box, static_cast<QFocusEvent*>(event)->reason()) || boxHoldsUserEdit(box))
-            commitText(box);
-    } else if (event->type() == QEvent::FocusIn) {
-        if (box != Text1 || !box->text().isEmpty()) box->selectAll();
     }
     return false;
 }

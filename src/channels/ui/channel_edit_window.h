@@ -69,17 +69,8 @@ private:
     void showItem(QComboBox* list, int position);
     void commit(int code, const std::string& value);
     void commitText(QLineEdit* box);
-    // The box holds text other than the window showed in it.
-    bool boxHoldsUserEdit(const QLineEdit* box) const;
-    // picked: the user picked the item; otherwise the list is left, and
-    // commits what it shows.
-    void listPicked(int index, bool picked);
-    // What a box or list was filled with by the last showing of a channel.
-    EditorFill filledWith(const QWidget* control) const;
-    // The record of the selector's number as the table holds it now.
-    const CHInfoRec* currentRecord() const;
-    // The index of a list of the Combo2 family, -1 for any other control.
-    int listIndexOf(const QObject* control) const;
+    // The user picked an item of a list of the Combo2 family.
+    void listPicked(int index);
     void checkClicked(int index);
     void decodePicked();
     ChannelRowTexts rowTexts() const;
@@ -95,9 +86,6 @@ private:
     QFrame* Frame1;
     bool EditArmed = false;
     bool committing_ = false;
-    // The record the window last showed (none for a number without a
-    // channel).
-    std::optional<CHInfoRec> shownRecord_;
 };
 
 }  // namespace tmk

@@ -3,7 +3,6 @@
 // key and focus handling of the editors.
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -17,14 +16,13 @@
 #include "channels/channel_editor.h"
 #include "channels/channel_freq.h"
 #include "channels/ui/channel_grid_window.h"
+#include "widgets/user_edit.h"
 #include "widgets/widget_helpers.h"
 #include "widgets/window_focus.h"
 
 namespace tmk {
 
 GridShape ChannelGridWindow::shape() const { return {useOffsetTx_, band476()}; }
-
-const CHInfoRec* ChannelGridWindow::rowRecord(int row) const { return EditorRecord(doc_.gRadioData, row - 1); }
 
 QWidget* ChannelGridWindow::editorOf(int column) const {
     switch (column) {
@@ -122,12 +120,12 @@ void ChannelGridWindow::placeEditor(QWidget* editor) {
     MSFlexGrid1->scrollTo(index);
     const QRect cell = MSFlexGrid1->visualRect(index);
     const QString text = cellText(editRow_, editCol_);
-    placed_ = FillFrom(rowRecord(editRow_), text.toStdString());
     if (editor == Text1) {
         Text1->setGeometry(cell);
         Text1->show();
         Text1->raise();
         Text1->setText(text);
+        MarkPlaced(Text1);
         Text1->setFocus();
         if (!text.isEmpty()) Text1->selectAll();
     } else {
@@ -142,6 +140,7 @@ void ChannelGridWindow::placeEditor(QWidget* editor) {
         list->raise();
         ListClickArmed = false;
         setEditorText(list, text);
+        MarkPlaced(list);
         // The selection that setting the text raises is the program's own:
         // it only arms the list (the 476 band's duplex list never arms it).
         if (list != Combo8) ListClickArmed = true;
@@ -172,23 +171,23 @@ void ChannelGridWindow::ConcludeGridEdit(bool picked) {
     const ChannelRowTexts texts{GetGridCellText(row, kEditRxFre),
                              static_cast<int16_t>(std::stoi(GetGridCellText(row, kEditDuplex))),
                              GetGridCellText(row, kEditOffset)};
-    // The editor's text is committed whether the user changed it or not.
+    // Only what the user changed is committed: a pick, or text typed.
     ChannelContext ctx{doc_, prompter_, language_, windows_.get()};
-    const CHInfoRec* now = rowRecord(row);
     if (editor == Text1) {
         const std::string value = Text1->text().toStdString();
-        if (EditCommits(placed_, now, value)) {
+        if (UserChanged(Text1)) {
             setCell(row, column, QString::fromStdString(GridFreCellText(value)));
             CommitChannelEdit(ctx, row, column, value, texts, useOffsetTx_);
         }
     } else {
         auto* list = static_cast<QComboBox*>(editor);
+        const bool touched = picked || UserChanged(list);
         if (list == Combo8) {
             setEditorText(Combo7, Combo8->currentText());
             list = Combo7;
         }
         const std::string text = list->currentText().toStdString();
-        if (ListEditCommits(list->currentIndex(), text) && (picked || EditCommits(placed_, now, text))) {
+        if (touched && ListEditCommits(list->currentIndex(), text)) {
             setCell(row, column, list->currentText());
             CommitChannelEdit(ctx, row, column, std::to_string(list->currentIndex()), texts, useOffsetTx_);
         }
@@ -206,19 +205,17 @@ void ChannelGridWindow::ConcludeGridEdit(bool picked) {
 void ChannelGridWindow::SetShowEditData() {
     QWidget* editor = openEditor();
     if (!editor) return;
-    const QString text = cellText(editRow_, editCol_);
-    placed_ = FillFrom(rowRecord(editRow_), text.toStdString());
-    setEditorText(editor, text);
+    setEditorText(editor, cellText(editRow_, editCol_));
+    MarkPlaced(editor);
 }
 
 void ChannelGridWindow::commitPendingEdit() { ConcludeGridEdit(); }
 
 bool ChannelGridWindow::holdsUserEdit() const {
-    QWidget* editor = openEditor();
-    if (editor == Text1) return Text1->text().toStdString() != placed_.text;
     // A pick in a list is stored at once; only the 476 band's duplex list
     // keeps its pick until the cell is left.
-    return editor == Combo8 && Combo8->currentText().toStdString() != placed_.text;
+    QWidget* editor = openEditor();
+    return (editor == Text1 || editor == Combo8) && UserChanged(editor);
 }
 
 // ---------------------------------------------------------------- moving on
@@ -304,13 +301,6 @@ bool ChannelGridWindow::eventFilter(QObject* watched, QEvent* event) {
                                 key->matches(QKeySequence::Cut)))
             return true;
         return false;
-    }
-    if (event->type() == QEvent::FocusOut) {
-        // Leaving the editor for another control of this window concludes
-        // the edit; moving to another window leaves it open.
-        if (FocusMovedToAnotherControl(editor, static_cast<QFocusEvent*>(event)->reason()) &&
-            editor->isVisibleTo(MSFlexGrid1) && editor->isEnabled())
-            ConcludeGridEdit();
     }
     return false;
 }

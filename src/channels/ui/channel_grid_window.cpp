@@ -24,7 +24,9 @@
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "lang/messages.h"
+#include "widgets/user_edit.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_focus.h"
 
 namespace tmk {
 
@@ -131,6 +133,7 @@ ChannelGridWindow::ChannelGridWindow(Document& doc, Language language, bool useO
 }
 
 ChannelGridWindow::~ChannelGridWindow() {
+    StopWatchingFocus(this);
     if (windows_->grid == this) windows_->grid = nullptr;
     if (hooks_.onUnload) hooks_.onUnload();
 }
@@ -140,6 +143,7 @@ QComboBox* ChannelGridWindow::newList(const char* name) {
     list->setObjectName(name);
     list->setEditable(false);
     list->installEventFilter(this);
+    watchEditorFocus(list);
     connect(list, &QComboBox::activated, this, [this, list] { listPicked(list); });
     return list;
 }
@@ -153,6 +157,7 @@ void ChannelGridWindow::createEditors() {
     // Typed, pasted or dropped: digits and "." only.
     Text1->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), Text1));
     Text1->installEventFilter(this);
+    watchEditorFocus(Text1);
     Combo7 = newList("Combo7");
     Combo8 = newList("Combo8");
     Combo1_0 = newList("Combo1_0");
@@ -163,6 +168,15 @@ void ChannelGridWindow::createEditors() {
     Combo5_0 = newList("Combo5_0");
     MSFlexGrid1->installEventFilter(this);
     MSFlexGrid1->viewport()->installEventFilter(this);
+}
+
+void ChannelGridWindow::watchEditorFocus(QWidget* editor) {
+    // Leaving the editor for another control of this window (the grid
+    // included) concludes the edit; another window leaves it open.
+    WatchFocus(editor, [this, editor](FocusMove move) {
+        if (move == FocusMove::AnotherControl && editor->isVisibleTo(MSFlexGrid1) && editor->isEnabled())
+            ConcludeGridEdit();
+    });
 }
 
 void ChannelGridWindow::fillEditorLists() {
@@ -349,12 +363,8 @@ void ChannelGridWindow::reShowGrid(int rRow) {
     // editor) has rewritten takes the cell's new text: concluding it later
     // never undoes that change. Text typed into it for a cell that kept its
     // value stays; the row it edits is shown as the table holds it.
-    if (rRow == editRow_ && !concluding_ && openEditor()) {
-        if (cellText(editRow_, editCol_).toStdString() != placed_.text)
-            SetShowEditData();
-        else
-            placed_.record = FillFrom(rowRecord(editRow_), {}).record;
-    }
+    if (rRow == editRow_ && !concluding_ && openEditor() && cellText(editRow_, editCol_) != PlacedText(openEditor()))
+        SetShowEditData();
 }
 
 QString ChannelGridWindow::cellText(int row, int column) const {

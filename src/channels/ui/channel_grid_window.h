@@ -117,11 +117,10 @@ private:
     void closeWindow();
     bool band476() const;
     GridShape shape() const;
-    // The record of a row (1 the VFO, n + 1 channel n); none without one.
-    const CHInfoRec* rowRecord(int row) const;
     void createEditors();
     void fillEditorLists();
     QComboBox* newList(const char* name);
+    void watchEditorFocus(QWidget* editor);
     void placeEditor(QWidget* editor);
     // picked: the user picked a list item, which commits it whatever the
     // list was filled with.
@@ -159,14 +158,13 @@ private:
     bool gGridSkipShow = false;
     bool gGridSkipEnter = false;
     int gGridCol = 0;
-    // The cell the open editor was placed on, and the cell's text it was
-    // filled with: a conclusion writes to that cell, so the channel editor's
-    // choice of another row never receives it, and when a change made in the
-    // channel editor rewrites the cell, the editor takes the new text, so
-    // concluding it later never undoes that change.
+    // The cell the open editor was placed on (the editor keeps the cell's
+    // text it was placed with): a conclusion writes to that cell, so the
+    // channel editor's choice of another row never receives it, and when a
+    // change made in the channel editor rewrites the cell, the editor takes
+    // the new text, so concluding it later never undoes that change.
     int editRow_ = 0;
     int editCol_ = 0;
-    EditorFill placed_;
     bool concluding_ = false;
     std::pair<int, int> pressCell_{-1, -1};
 };

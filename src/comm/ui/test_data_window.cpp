@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "comm/dialogs/test_data_text.h"
 #include "comm/ui/comm_captions.h"
 #include "lang/messages.h"
 #include "platform/qt/window_fit.h"
+#include "widgets/window_focus.h"
 
 namespace tmk {
 
@@ -46,6 +46,7 @@ TestDataWindow::TestDataWindow(Language language, TestDataBlock& testData, const
         Text1[i]->setValidator(digits);
         Text1[i]->setContextMenuPolicy(Qt::NoContextMenu);
         Text1[i]->installEventFilter(this);
+        SelectAllOnEntry(Text1[i]);  // a box entered has its whole text selected
         Label1[i]->setBuddy(Text1[i]);
         boxes->addWidget(Label1[i], i / 2, (i % 2) * 2, Qt::AlignRight);
         boxes->addWidget(Text1[i], i / 2, (i % 2) * 2 + 1);
@@ -100,11 +101,6 @@ bool TestDataWindow::eventFilter(QObject* watched, QEvent* event) {
             event->accept();
             return true;
         }
-    }
-    // A box that gets the focus has its whole text selected.
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->text().isEmpty())
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -18,6 +18,7 @@
 #include "platform/twips.h"
 #include "settings/dtmf_values.h"
 #include "settings/ui/editor_form.h"
+#include "widgets/user_edit.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk {
@@ -105,7 +106,7 @@ void DtmfWindow::buildControls() {
         SetDtmfFilters(box);
         box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(300));
         InstallBoxKeys(box, {}, [box] { FocusNextControl(box); });
-        SelectAllOnFocus(box);
+        SelectAllOnEntry(box);
         connect(box, &QLineEdit::textChanged, this, [this, index] { SaveCodeText(index); });
         return box;
     };
@@ -149,9 +150,12 @@ void DtmfWindow::buildControls() {
     SetDtmfFilters(Text3);
     // Enter in the memory editor moves the focus to the next control, as Tab
     // does (the grid's set-up).
-    InstallBoxKeys(Text3, [this](bool) { endAutodialEdit(); },
+    // Leaving the memory's editor, for another control or another window,
+    // ends the user's edit of it.
+    InstallBoxKeys(Text3, [this](FocusMove) { endAutodialEdit(); },
                    [this] { FocusNextControl(Text3); });
-    SelectAllOnFocus(Text3);
+    SelectAllOnEntry(Text3);
+    // Every change the user makes is stored as it is made.
     connect(Text3, &QLineEdit::textChanged, this, [this] { CommitGridEdit(); });
 
     CommandClose = new QPushButton(this);
@@ -261,10 +265,7 @@ void DtmfWindow::SaveCodeText(int index) {
 }
 
 void DtmfWindow::MSFlexGrid1_EnterCell() {
-    if (editRow_ >= 1 && editRow_ <= kMemories) {
-        CommitGridEdit();
-        endAutodialEdit();
-    }
+    commitPendingEdit();
     const int row = MSFlexGrid1->currentRow();
     if (row < 0) return;
     editRow_ = row + 1;
@@ -274,6 +275,7 @@ void DtmfWindow::MSFlexGrid1_EnterCell() {
         const QSignalBlocker block(Text3);
         Text3->setText(item->text());
     }
+    MarkPlaced(Text3);
     QRect place = MSFlexGrid1->visualItemRect(item);
     place.setWidth(place.width() - Twips(50));
     Text3->setGeometry(place);
@@ -285,27 +287,28 @@ void DtmfWindow::MSFlexGrid1_EnterCell() {
 void DtmfWindow::CommitGridEdit() {
     if (editRow_ < 1 || editRow_ > kMemories) return;
     DTMFCodeRec& memory = ctx_.doc.gRadioData.DTMF.AutodialMemory[static_cast<std::size_t>(editRow_ - 1)];
-    const DTMFCodeRec before = memory;
     const std::string shown = SaveDTMFCode(memory, Text3->text().toStdString());
     MSFlexGrid1->item(editRow_ - 1, 1)->setText(qs(shown));
-    if (!(memory == before)) autodialChanged_ = true;
 }
 
 void DtmfWindow::endAutodialEdit() {
-    if (!autodialChanged_) return;
-    autodialChanged_ = false;
+    // The references to the memories are checked again once the user's edit
+    // of one ends, not at every key: retyping a memory loses none.
+    if (!holdsUserEdit()) return;
+    MarkPlaced(Text3);
     RecheckAutodialRefs(ctx_);
 }
 
 void DtmfWindow::commitPendingEdit() {
+    if (!holdsUserEdit()) return;
     CommitGridEdit();
     endAutodialEdit();
 }
 
 bool DtmfWindow::holdsUserEdit() const {
     // Every change is stored as it is made; what waits for the edit to end
-    // is the re-check of the references to a memory the user changed.
-    return autodialChanged_;
+    // is the re-check of the references to the memory the user changed.
+    return editRow_ >= 1 && editRow_ <= kMemories && UserChanged(Text3);
 }
 
 void DtmfWindow::closeEvent(QCloseEvent* event) {

@@ -67,7 +67,6 @@ private:
     ChannelContext ctx_;
     int editRow_ = 0;
     bool firstGridClick_ = false;
-    bool autodialChanged_ = false;
 };
 
 }  // namespace tmk

@@ -42,7 +42,6 @@ void SelectQuietly(QComboBox* list, int index) {
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -51,16 +50,10 @@ namespace {
 
 class BoxKeys : public QObject {
 public:
-    BoxKeys(QWidget* parent, BoxLeft onFocusOut, std::function<void()> onEnter)
-        : QObject(parent), onFocusOut_(std::move(onFocusOut)), onEnter_(std::move(onEnter)) {}
+    BoxKeys(QWidget* parent, std::function<void()> onEnter) : QObject(parent), onEnter_(std::move(onEnter)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            // A menu opening over the box leaves the focus with it.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (onFocusOut_ && reason != Qt::PopupFocusReason)
-                onFocusOut_(FocusMovedToAnotherControl(static_cast<QWidget*>(watched), reason));
-        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool ctrl = key->modifiers() & Qt::ControlModifier;
             if (ctrl && (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_X)) {
@@ -82,64 +75,19 @@ public:
     }
 
 private:
-    BoxLeft onFocusOut_;
     std::function<void()> onEnter_;
-};
-
-class SelectAllOnFocusFilter : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = static_cast<QLineEdit*>(watched);
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            box->selectAll();
-            clickPending_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-            break;
-        case QEvent::MouseButtonPress:
-            // The press of the click that gave the focus would move the
-            // caret (or start dragging the selection): it is left out.
-            if (clickPending_) {
-                clickPending_ = false;
-                swallowRelease_ = true;
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (swallowRelease_) {
-                swallowRelease_ = false;
-                return true;
-            }
-            break;
-        case QEvent::FocusOut: clickPending_ = swallowRelease_ = false; break;
-        default: break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool clickPending_ = false;
-    bool swallowRelease_ = false;
 };
 
 }  // namespace
 
-void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllOnFocusFilter(box)); }
-
 constexpr const char* kBoxKeysName = "editorBoxKeys";
 
-void InstallBoxKeys(QWidget* box, BoxLeft onFocusOut, std::function<void()> onEnter) {
-    auto* keys = new BoxKeys(box, std::move(onFocusOut), std::move(onEnter));
+void InstallBoxKeys(QWidget* box, BoxLeft onLeft, std::function<void()> onEnter) {
+    auto* keys = new BoxKeys(box, std::move(onEnter));
     keys->setObjectName(kBoxKeysName);
     box->installEventFilter(keys);
+    if (onLeft) WatchFocus(box, std::move(onLeft));
 }
-
-constexpr const char* kStoredText = "storedText";
-
-void MarkBoxStored(QLineEdit* box) { box->setProperty(kStoredText, box->text()); }
-
-bool BoxHoldsUserEdit(const QLineEdit* box) { return box->text() != box->property(kStoredText).toString(); }
 
 void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth) {
     // The grid takes no Tab: its editor, a child of the grid, would hand Tab
@@ -167,6 +115,7 @@ void FocusNextControl(QWidget* control) {
 }
 
 void ReleaseEditorForm(QWidget* window) {
+    StopWatchingFocus(window);
     for (QObject* keys : window->findChildren<QObject*>(kBoxKeysName)) delete keys;
     for (QObject* child : window->findChildren<QObject*>()) child->disconnect(window);
 }

@@ -25,31 +25,25 @@ void SelectQuietly(QComboBox* list, int index);
 
 #include <functional>
 
+#include "widgets/window_focus.h"
+
 class QLineEdit;
 class QTableWidget;
 
 namespace tmk {
 
 // The box rules of the editors: Ctrl+C, Ctrl+V and Ctrl+X do nothing,
-// onFocusOut runs whenever the box loses the focus (a menu opening over it
-// takes none), told whether the focus went to another control of the same
-// window (FocusMovedToAnotherControl), and onEnter (when given) takes Enter
-// in place of the box.
-using BoxLeft = std::function<void(bool toAnotherControl)>;
-void InstallBoxKeys(QWidget* box, BoxLeft onFocusOut, std::function<void()> onEnter = {});
-// A box's text is what the record holds now: the window showed it, or
-// stored it.
-void MarkBoxStored(QLineEdit* box);
-// The user changed the box's text since the window last showed or stored it.
-bool BoxHoldsUserEdit(const QLineEdit* box);
+// onLeft runs when the box is left for another control of its window or
+// another window takes the focus from it (WatchFocus: a menu opening over
+// it leaves nothing), and onEnter (when given) takes Enter in place of the
+// box.
+using BoxLeft = std::function<void(FocusMove)>;
+void InstallBoxKeys(QWidget* box, BoxLeft onLeft, std::function<void()> onEnter = {});
 // A grid of numbered rows: column 0 holds the fixed numbers 1, 2, ... on
 // the button colour, column 1 the values; both centred. Sizes in twips. Tab
 // moves the focus to the next control, never to the next row, also from the
 // grid's floating editor.
 void SetUpNumberedGrid(QTableWidget* grid, int rowHeight, int numberWidth, int valueWidth);
-// The box selects its whole text whenever it gets the focus: by Tab, and by
-// a click too (the click does not put the caret in place of the selection).
-void SelectAllOnFocus(QLineEdit* box);
 // Moves the focus from the control to the next one, as Tab does.
 void FocusNextControl(QWidget* control);
 // Called first in an editor's destructor: its controls stop calling back

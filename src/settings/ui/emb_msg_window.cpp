@@ -10,6 +10,7 @@
 #include "settings/fleet_captions.h"
 #include "settings/ui/editor_form.h"
 #include "widgets/typed_text_filter.h"
+#include "widgets/user_edit.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk {
@@ -36,10 +37,10 @@ EmbMsgWindow::EmbMsgWindow(Document& doc, Language language, CodePage codePage, 
     ShowEmbMsg();
     EnterMovesFocus(this);
     for (int i = 0; i < 2; ++i) {
-        // Leaving a box for the other box or the button stores its line; the
-        // focus going to another window stores only a line the user changed.
-        InstallBoxKeys(Text1[i], [this, i](bool toAnotherControl) {
-            if (toAnotherControl || BoxHoldsUserEdit(Text1[i])) Text1_LostFocus(i);
+        // A box stores its line when it loses the focus, to the other box,
+        // the button or another window, when the user changed it.
+        InstallBoxKeys(Text1[i], [this, i](FocusMove) {
+            if (UserChanged(Text1[i])) Text1_LostFocus(i);
         });
         SetTextNoMenu(Text1[i]);
     }
@@ -62,23 +63,23 @@ void EmbMsgWindow::ShowEmbMsg() {
         // a byte the code page cannot show stands in the box for itself.
         const std::string shown = ToUtf8(EmbMsgShownBytes(lineOf(i)), codePage_, Undecodable::KeepByte);
         TypedTextFilter::Show(Text1[i], QString::fromStdString(shown));
-        MarkBoxStored(Text1[i]);
+        MarkPlaced(Text1[i]);
     }
 }
 
 void EmbMsgWindow::Text1_LostFocus(int index) {
     std::string bytes = FromUtf8(Text1[index]->text().toStdString(), codePage_, Undecodable::KeepByte);
     StoreEmbMsgLine(lineOf(index), bytes);
-    MarkBoxStored(Text1[index]);
+    MarkPlaced(Text1[index]);
 }
 
 void EmbMsgWindow::commitPendingEdit() {
     for (int i = 0; i < 2; ++i)
-        if (BoxHoldsUserEdit(Text1[i])) Text1_LostFocus(i);
+        if (UserChanged(Text1[i])) Text1_LostFocus(i);
 }
 
 bool EmbMsgWindow::holdsUserEdit() const {
-    return BoxHoldsUserEdit(Text1[0]) || BoxHoldsUserEdit(Text1[1]);
+    return UserChanged(Text1[0]) || UserChanged(Text1[1]);
 }
 
 void EmbMsgWindow::closeEvent(QCloseEvent* event) {

@@ -26,7 +26,7 @@ KeyAssignWindow::KeyAssignWindow(Document& doc, Language language, QWidget* pare
         Label1[i]->setObjectName(QString("Label1_%1").arg(i));
         connect(Combo1[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
         // A list stores its selection again when it loses the focus.
-        InstallBoxKeys(Combo1[i], [this, i](bool) { Combo1_Click(i); });
+        InstallBoxKeys(Combo1[i], [this, i](FocusMove) { Combo1_Click(i); });
     }
     // The PF1 assignments are kept but never offered.
     for (int i : {0, 2}) {

@@ -17,6 +17,7 @@
 #include "settings/fm_radio.h"
 #include "settings/ui/editor_form.h"
 #include "widgets/typed_text_filter.h"
+#include "widgets/user_edit.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk {
@@ -76,20 +77,18 @@ RadioWindow::RadioWindow(Document& doc, Language language, QWidget* parent)
     ChangShowByLanguage();
     ShowRadioData();
     EnterMovesFocus(this);
-    // Leaving a box for another control of the window stores what it shows;
-    // the focus going to another window stores only what the user changed.
-    // The grid itself takes the focus from its editor when it is clicked:
-    // the cell the click enters concludes the edit then, as entering a cell
-    // does.
-    InstallBoxKeys(Text1, [this](bool toAnotherControl) {
-        const bool toOtherThanGrid = toAnotherControl && QApplication::focusWidget() != MSFlexGrid1;
-        if (toOtherThanGrid || BoxHoldsUserEdit(Text1)) CommitGridEdit();
+    // The cell's editor concludes the user's edit when it is left for
+    // another control of the window (the grid included); the scan frequency
+    // box stores the user's edit when it loses the focus, to another control
+    // or another window. What the user did not change is never stored anew.
+    InstallBoxKeys(Text1, [this](FocusMove move) {
+        if (move == FocusMove::AnotherControl && UserChanged(Text1)) CommitGridEdit();
     }, [this] { GridNextLine(); });
-    InstallBoxKeys(Text2, [this](bool toAnotherControl) {
-        if (toAnotherControl || BoxHoldsUserEdit(Text2)) Text2_LostFocus();
+    InstallBoxKeys(Text2, [this](FocusMove) {
+        if (UserChanged(Text2)) Text2_LostFocus();
     });
-    SelectAllOnFocus(Text1);
-    SelectAllOnFocus(Text2);
+    SelectAllOnEntry(Text1);
+    SelectAllOnEntry(Text2);
     InstallBoxKeys(Check1, {}, [this] { FocusNextControl(Check1); });
     SetTextNoMenu(Text1);
     // The grid starts on the first frequency, not yet entered: the editor
@@ -143,7 +142,7 @@ void RadioWindow::ShowRadioData() {
     Combo1_Click(0);
     ReSetRadioCH();
     TypedTextFilter::Show(Text2, qs(RadioFreShown(fm.ScanFre)));
-    MarkBoxStored(Text2);
+    MarkPlaced(Text2);
     // The box starts clear: only a tick is a change, and a change stores.
     const QSignalBlocker block(Check1);
     Check1->setChecked((fm.UseRadio & 1) != 0);
@@ -176,10 +175,9 @@ void RadioWindow::Combo1_Click(int index) {
 }
 
 void RadioWindow::MSFlexGrid1_EnterCell() {
-    // The click that enters a cell enters it a second time: the cell being
-    // edited, entered again, concludes only an edit the user made there.
-    const bool again = MSFlexGrid1->currentRow() + 1 == editRow_ && MSFlexGrid1->currentColumn() == editCol_;
-    if (!again || BoxHoldsUserEdit(Text1)) CommitGridEdit();
+    // Entering a cell concludes the edit of the cell before, when the user
+    // changed it (the click that enters a cell enters it a second time).
+    if (UserChanged(Text1)) CommitGridEdit();
     const int row = MSFlexGrid1->currentRow();
     const int column = MSFlexGrid1->currentColumn();
     if (row < 0 || column != 1) return;
@@ -187,7 +185,7 @@ void RadioWindow::MSFlexGrid1_EnterCell() {
     editCol_ = column;
     QTableWidgetItem* item = MSFlexGrid1->item(row, column);
     TypedTextFilter::Show(Text1, item->text());
-    MarkBoxStored(Text1);
+    MarkPlaced(Text1);
     Text1->setGeometry(MSFlexGrid1->visualItemRect(item));
     Text1->show();
     Text1->setFocus();
@@ -199,7 +197,7 @@ void RadioWindow::CommitGridEdit() {
     const std::string result = CheckRadioFre(Text1->text().toStdString());
     setCell(editRow_, qs(result));
     doc_.gRadioData.FM.FMCH[static_cast<std::size_t>(editRow_ - 1)].assign(result);
-    MarkBoxStored(Text1);
+    MarkPlaced(Text1);
     ReSetRadioCH();
 }
 
@@ -213,16 +211,16 @@ void RadioWindow::Text2_LostFocus() {
     const std::string result = CheckRadioFre(Text2->text().toStdString());
     TypedTextFilter::Show(Text2, qs(result));
     doc_.gRadioData.FM.ScanFre.assign(result);
-    MarkBoxStored(Text2);
+    MarkPlaced(Text2);
 }
 
-bool RadioWindow::gridEditHeld() const { return editRow_ != 0 && editCol_ != 0 && BoxHoldsUserEdit(Text1); }
+bool RadioWindow::gridEditHeld() const { return editRow_ != 0 && editCol_ != 0 && UserChanged(Text1); }
 
-bool RadioWindow::holdsUserEdit() const { return gridEditHeld() || BoxHoldsUserEdit(Text2); }
+bool RadioWindow::holdsUserEdit() const { return gridEditHeld() || UserChanged(Text2); }
 
 void RadioWindow::commitPendingEdit() {
     if (gridEditHeld()) CommitGridEdit();
-    if (BoxHoldsUserEdit(Text2)) Text2_LostFocus();
+    if (UserChanged(Text2)) Text2_LostFocus();
 }
 
 void RadioWindow::closeEvent(QCloseEvent* event) {
