@@ -99,9 +99,11 @@ inline std::vector<uint8_t> ReadAll(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-// The radio's memory: two channels of the band "400 - 480 MHz" and a serial
+// The radio's memory: two channels of the band "400 - 480 MHz" (channels 1
+// and 7, or channels 1, 7, 9, ... at the frequencies given) and a serial
 // number in its information area; the VFO at the frequency given.
-inline std::string RadioMemoryFile(const test::TempFolder& dir, const char* vfo = "440.00000") {
+inline std::string RadioMemoryFile(const test::TempFolder& dir, const char* vfo = "440.00000",
+                                   std::vector<const char*> channels = {"440.12500", "445.50000"}) {
     RadioDataRec data;
     auto channel = [](int no, const char* rx) {
         CHInfoRec ch;
@@ -114,9 +116,9 @@ inline std::string RadioMemoryFile(const test::TempFolder& dir, const char* vfo 
         return ch;
     };
     data.VFO = channel(0, vfo);
-    data.CH[0] = channel(1, "440.12500");
-    data.CH[1] = channel(7, "445.50000");
-    data.CHCount = 2;
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        data.CH[i] = channel(i == 0 ? 1 : static_cast<int>(5 + 2 * i), channels[i]);
+    data.CHCount = static_cast<int16_t>(channels.size());
     RadioImage image{};
     BuildRadioImage(data, image);
     auto put = [&image](image::InfoField field, const std::string& text) {

@@ -480,5 +480,122 @@ TEST_F(RadioCommandsTest, ARadioReadAndWrittenBackUntouchedGetsEveryByteItGave) 
     EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, first at " << (differ.empty() ? 0 : differ[0]);
 }
 
+// Walking through every editor without typing: the arrow keys and clicks
+// over the grid's cells (the editor the grid placed at opening included),
+// the channel editor opened by ">>" and tabbed through, the FM and autodial
+// cells clicked one after the other, the message lines tabbed through. The
+// document saved after it is the same file byte for byte, nothing asks or
+// warns on the way, and closing asks nothing.
+TEST_F(RadioCommandsTest, AWalkThroughEveryEditorWithoutTypingChangesNothing) {
+    RadioDataRec data = DataEveryEditorWouldStoreAnew();
+    data.CH[0].RxFre = "445.00030";
+    data.DTMF.AutodialMemory[2].Code = std::string("123") + '\0' + std::string(12, ' ');
+    data.DTMF.AutodialMemory[2].Len = 3;
+    const Bytes bytes = EncodeDataFile(data);
+    const std::string original(bytes.begin(), bytes.end());
+    const std::string file = settingsDir.write("mine.dat", original);
+
+    start();
+    RegisterSettingsEditors(*window, state, radio->channelWindows());
+    window->resize(1600, 1100);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    dialogs.openAnswers = {file};
+    ChooseFromMenu(*window, MenuItem::mnuFileOpen);
+    ASSERT_EQ(state.doc.gFileName, file);
+    MessagesTakeTheFocus(prompter);
+    prompter.log.clear();
+
+    // The grid: its editor stands on the VFO's RX cell.
+    ASSERT_TRUE(grid()->Text1->hasFocus());
+    QTableWidget* cells = grid()->grid();
+    auto key = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    };
+    cells->setFocus(Qt::MouseFocusReason);
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up}) {
+        key(k);
+        cells->setFocus(Qt::MouseFocusReason);  // from a placed editor, back to the grid
+    }
+    for (const auto& [row, column] : std::vector<std::pair<int, int>>{{1, 1}, {0, 1}, {0, 3}, {1, 6}, {1, 1}, {0, 1}})
+        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {},
+                          cells->visualRect(cells->model()->index(row, column)).center());
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, {},
+                      cells->visualRect(cells->model()->index(1, kGridMoreColumn)).center());
+    auto* editor = dynamic_cast<ChannelEditWindow*>(window->findChildForm(kFrmCHInfoEdit));
+    ASSERT_NE(editor, nullptr);
+    for (int i = 0; i < 20; ++i) key(Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Backtab);
+
+    auto* fm = dynamic_cast<RadioWindow*>(window->ShowChildForm(kFrmRadio));
+    ASSERT_NE(fm, nullptr);
+    for (int row : {1, 2, 2, 5, 1}) ClickCell(fm->MSFlexGrid1, row, fm->Text1);
+    for (int i = 0; i < 8; ++i) key(Qt::Key_Tab);
+
+    auto* dtmf = dynamic_cast<DtmfWindow*>(window->ShowChildForm(kFrmDTMF));
+    ASSERT_NE(dtmf, nullptr);
+    for (int row : {3, 1, 3, 2}) ClickCell(dtmf->MSFlexGrid1, row, dtmf->Text3);
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);
+
+    auto* message = dynamic_cast<EmbMsgWindow*>(window->ShowChildForm(kFrmEmbMsg));
+    ASSERT_NE(message, nullptr);
+    message->Text1[0]->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);
+
+    EXPECT_TRUE(prompter.log.empty());
+    EXPECT_FALSE(documents->IsDataChanged(state));
+    prompter.answers = {PromptAnswer::OK};
+    ChooseFromMenu(*window, MenuItem::mnuFileSave);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"\"mine.dat\"file will be Overwrite,Continue?"});
+    EXPECT_EQ(Differences(ReadAll(file), original), "");
+    prompter.log.clear();
+    EXPECT_TRUE(window->documentCommands().CanClose());
+    EXPECT_TRUE(prompter.log.empty());
+}
+
+// A radio read whose channels lie outside its band (a 136 - 174 MHz radio
+// holding 476 MHz channels, one at the highest frequency the radio can
+// hold): clicking over their cells warns of nothing and stores nothing, and
+// writing it back untouched shows no message but the question and the end,
+// and gives the radio every byte it gave.
+TEST_F(RadioCommandsTest, ARadioWithChannelsOutsideItsBandIsWrittenBackUntouched) {
+    const std::string dump = settingsDir / "dump.bin";
+    auto sim = radiosim({"--memory",
+                         QString::fromStdString(RadioMemoryFile(settingsDir, "150.00000",
+                                                                {"476.00000", "2147.48360", "476.50000"})),
+                         "--band", "0", "--dump", QString::fromStdString(dump)});
+    start();
+    MessagesTakeTheFocus(prompter);
+    ChooseFromMenu(*window, MenuItem::mnuReadFromRadio);
+    ASSERT_TRUE(sessionEnds());
+    ASSERT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, "Read Data Completed."}));
+    ASSERT_EQ(state.doc.gBandStr, "136 - 174 MHz");
+    const RadioImage given = radio->session().gRadioImage();
+
+    ASSERT_NE(grid(), nullptr);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    prompter.log.clear();
+    QTableWidget* cells = grid()->grid();
+    for (const auto& [row, column] :
+         std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {7, 1}, {7, 3}, {9, 1}, {1, 6}, {0, 1}, {7, 1}})
+        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {},
+                          cells->visualRect(cells->model()->index(row, column)).center());
+    EXPECT_TRUE(prompter.log.empty());
+
+    ChooseFromMenu(*window, MenuItem::mnuWriteToRadio);
+    ASSERT_TRUE(sessionEnds());
+    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kWriteAsk, "Write Data Completed."}));
+    const std::vector<uint8_t> memory = ReadAll(dump);
+    ASSERT_GE(memory.size(), 0x19F0u);
+    std::vector<int> differ;
+    for (int a = 0; a < 0x19F0; ++a)
+        if (memory[a] != given[a]) differ.push_back(a);
+    EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, first at " << (differ.empty() ? 0 : differ[0]);
+}
+
 }  // namespace
 }  // namespace tmk::radio_test

@@ -5,6 +5,7 @@
 // context menus that Qt itself opens for them.
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -71,14 +72,13 @@ inline QMenu* OpenContextMenu(QWidget* widget, QPoint at = {-1, -1}) {
     return menu;
 }
 
-// Chooses the item of an open menu whose text, without its mnemonic and
-// shortcut, is `text` ("Cut", "Delete", "Paste"), by the keys.
-inline void ChooseMenuItem(QMenu* menu, const QString& text) {
+// Chooses the item of a text box's context menu that Qt's own text names
+// ("Cu&t", "Delete", "&Paste"), in the language Qt speaks now, by the keys.
+inline void ChooseMenuItem(QMenu* menu, const char* qtText) {
     ASSERT_NE(menu, nullptr);
+    const QString text = QCoreApplication::translate("QLineEdit", qtText);
     for (QAction* a : menu->actions()) {
-        QString shown = a->text();
-        shown = shown.left(shown.indexOf('\t') < 0 ? shown.size() : shown.indexOf('\t')).remove('&');
-        if (shown != text) continue;
+        if (a->text().section('\t', 0, 0) != text) continue;
         ASSERT_TRUE(a->isEnabled()) << text.toStdString();
         menu->setActiveAction(a);
         QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
