@@ -47,6 +47,9 @@ void DocumentCommands::OpenDocument() {
 
 bool DocumentCommands::Save() {
     if (doc_.gIsNewFile) return SaveAs();
+    // The user's edit is stored before the question, so its own message (a
+    // frequency out of the band) never stands behind the question.
+    host_.commitUserEdits();
     const std::string question = "\"" + GetFileTitle(doc_.gFileName) + "\"" +
                                  msg::gMsgOverwrite(language_);
     if (prompter_.ask(question, PromptButtons::OKCancel, PromptIcon::Question) !=
@@ -56,6 +59,7 @@ bool DocumentCommands::Save() {
 }
 
 bool DocumentCommands::SaveAs() {
+    host_.commitUserEdits();  // before the dialog, as before Save's question
     // The dialog asks before it replaces another existing file; the
     // document's own file has its question on File > Save, and an untitled
     // document has no file of its own.

@@ -64,6 +64,17 @@ inline QApplication& App() {
 // Runs events until `done` holds; false after `ms`.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 180000) { return RunEventsUntil(done, ms); }
 
+// A message's window takes the focus while it is shown, as a real one does.
+inline void MessagesTakeTheFocus(test::ScriptedPrompter& prompter) {
+    prompter.whileShown = [] {
+        QWidget message;
+        message.show();
+        message.activateWindow();
+        QApplication::setActiveWindow(&message);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&message));
+    };
+}
+
 // Runs `act` on the modal window named `name` as soon as it shows.
 inline void OnModal(const QString& name, std::function<void(QWidget*)> act) {
     auto* poll = new QTimer;

@@ -363,5 +363,50 @@ TEST_F(FocusMovesTest, TheSelectionOfTheGridsPlacedEditorOutlastsAnotherWindow) 
     EXPECT_TRUE(state.doc.gRadioData.VFO.RxFre == data.VFO.RxFre);
 }
 
+// A frequency typed out of the band is told once, however the edit is
+// concluded, though the message's window takes the focus from the control
+// the user went to (or from the box itself): the conclusion never runs again
+// while its own message is showing.
+TEST_F(FocusMovesTest, AConclusionTellsItsMessageOnce) {
+    const std::string outOfRange = "Frequency is out of range.";
+    const struct {
+        const char* name;
+        const char* editor;
+        std::function<void()> conclude;
+    } cases[] = {
+        {"grid, Tab", kFrmCommChInfo, [] { PressKey(Qt::Key_Tab); }},
+        {"grid, Write", kFrmCommChInfo, [this] { trigger(MenuItem::mnuWriteToRadio); }},
+        {"channel editor, Tab", kFrmCHInfoEdit, [] { PressKey(Qt::Key_Tab); }},
+        {"channel editor, Enter", kFrmCHInfoEdit, [] { PressKey(Qt::Key_Return); }},
+        {"channel editor, the tree", kFrmCHInfoEdit,
+         [this] { ClickAt(window->findChild<QTreeWidget*>("TreeView1")->viewport(), Qt::LeftButton, QPoint(5, 5)); }},
+        {"channel editor, Save", kFrmCHInfoEdit, [this] { trigger(MenuItem::mnuFileSave); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openDocument(Language::English);
+        MessagesTakeTheFocus(prompter);
+        QWidget* editor = showEditor(c.editor);
+        ASSERT_NE(editor, nullptr);
+        QLineEdit* box = std::string(c.editor) == kFrmCHInfoEdit ? As<ChannelEditWindow>(editor)->Text1
+                                                                 : As<ChannelGridWindow>(editor)->Text1;
+        if (std::string(c.editor) == kFrmCommChInfo) {
+            QTableWidget* cells = grid()->grid();
+            ClickAt(cells->viewport(), Qt::LeftButton, CellCentre(cells, 1, 1));
+        } else {
+            ClickAt(As<ChannelEditWindow>(editor)->Text2);
+            ClickAt(box);
+        }
+        ASSERT_TRUE(box->hasFocus());
+        TypeKeys("4");
+        prompter.log.clear();
+        prompter.answers = {PromptAnswer::OK, PromptAnswer::Cancel, PromptAnswer::Cancel};
+        c.conclude();
+        const std::vector<std::string> texts = prompter.texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), outOfRange), 1);
+        prompter.whileShown = {};
+    }
+}
+
 }  // namespace
 }  // namespace tmk::radio_test

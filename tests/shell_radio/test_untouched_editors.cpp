@@ -97,17 +97,6 @@ void ChooseFromMenu(MainWindow& window, MenuItem item) {
     ADD_FAILURE() << "no menu holds the command";
 }
 
-// A message's window takes the focus while it is shown, as a real one does.
-void MessagesTakeTheFocus(test::ScriptedPrompter& prompter) {
-    prompter.whileShown = [] {
-        QWidget message;
-        message.show();
-        message.activateWindow();
-        QApplication::setActiveWindow(&message);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&message));
-    };
-}
-
 // A 400 - 480 MHz document whose every editor shows, in a box, a value the
 // box's commit would store anew: a frequency off the raster, an offset "0"
 // (as every shipped default file holds it), a message line with bytes after
