@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
@@ -206,6 +208,38 @@ void StopWatchingFocus(QWidget* window) {
 
 void KeepSelectionWhileAway(QWidget* window) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) WatchFocus(box, {});
+}
+
+namespace {
+
+// Watches the menus of a menu bar: once one of them has closed on Escape
+// and left the menu bar holding the keyboard, the menu bar lets it go.
+class MenuEscape : public QObject {
+public:
+    explicit MenuEscape(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QMenu*>(watched)->parentWidget() == bar_) {
+            QMetaObject::invokeMethod(this, [this] {
+                if (!bar_->hasFocus()) return;
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar_, &escape);
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QMenuBar* bar_;
+};
+
+}  // namespace
+
+void EscapeReturnsFromMenus(QMenuBar* bar) {
+    auto* escape = new MenuEscape(bar);
+    for (QAction* a : bar->actions())
+        if (QMenu* menu = a->menu()) menu->installEventFilter(escape);
 }
 
 void BringToFront(QMdiArea* area, QMdiSubWindow* window) {

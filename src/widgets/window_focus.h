@@ -17,6 +17,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QLineEdit;
+class QMenuBar;
 class QWidget;
 
 namespace tmk {
@@ -60,6 +61,12 @@ void StopWatchingFocus(QWidget* window);
 // Every text box of the window keeps its caret and selection while the
 // focus is away, as WatchFocus does.
 void KeepSelectionWhileAway(QWidget* window);
+
+// Escape closing a menu of the menu bar (opened by Alt+letter or by the
+// mouse) gives the keyboard back at once to the control that had it, as it
+// was: the menu bar keeps no keyboard focus of its own after its menu, so
+// the keys typed next go on in that control.
+void EscapeReturnsFromMenus(QMenuBar* bar);
 
 // Brings an editor window of an MDI area to the front as the user's choice
 // of it does (the tree, the Edit and Window menus, a button that shows a

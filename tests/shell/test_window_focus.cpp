@@ -150,6 +150,20 @@ TEST(WindowFocus, OnlyTheUserMovingOnLeavesABox) {
              PressKey(Qt::Key_Escape);
          },
          {}, true},
+        {"Alt+F, Escape, where Escape returns from the menus",
+         [](Desk& d) {
+             EscapeReturnsFromMenus(d.main.menuBar());
+             PressKey(Qt::Key_F, Qt::AltModifier);
+             PressKey(Qt::Key_Escape);
+         },
+         {}, true},
+        {"a menu opened by the mouse, Escape, where Escape returns from the menus",
+         [](Desk& d) {
+             EscapeReturnsFromMenus(d.main.menuBar());
+             OpenMenuByMouse(d.main.menuBar(), "&Edit");
+             PressKey(Qt::Key_Escape);
+         },
+         {}, true},
         {"Alt+F, Save", [](Desk& d) {
              PressKey(Qt::Key_F, Qt::AltModifier);
              PressKey(Qt::Key_S);

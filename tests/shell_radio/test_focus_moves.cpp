@@ -167,8 +167,8 @@ const char* MoveName(Move m) {
     case Move::Backtab: return "Backtab";
     case Move::ClickOther: return "a click on another control";
     case Move::Mnemonic: return "the Close button's mnemonic";
-    case Move::AltMenuEscape: return "Alt+F, Escape, Escape";
-    case Move::MouseMenuEscape: return "the Edit menu opened by the mouse, Escape, Escape";
+    case Move::AltMenuEscape: return "Alt+F, Escape";
+    case Move::MouseMenuEscape: return "the Edit menu opened by the mouse, Escape";
     case Move::ContextMenuEscape: return "a right click, Escape";
     case Move::ContextCut: return "the context menu's Cut";
     case Move::ContextDelete: return "the context menu's Delete";
@@ -272,13 +272,11 @@ TEST_F(FocusMovesTest, WhereTheFocusWentDecidesWhatABoxStores) {
                     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
                     EXPECT_TRUE(state.doc.gRadioData == afterTyping);  // the menu is open
                     PressKey(Qt::Key_Escape);
-                    PressKey(Qt::Key_Escape);
                     break;
                 case Move::MouseMenuEscape:
                     ASSERT_NE(test::OpenMenuByMouse(window->menuBar(), window->action(MenuItem::mnuEdit)->text()),
                               nullptr);
                     EXPECT_TRUE(state.doc.gRadioData == afterTyping);
-                    PressKey(Qt::Key_Escape);
                     PressKey(Qt::Key_Escape);
                     break;
                 case Move::ContextMenuEscape:

@@ -198,6 +198,7 @@ void MainWindow::buildMenus() {
         action(item)->setCheckable(true);
         action(item)->setChecked(true);
     }
+    EscapeReturnsFromMenus(menuBar());
     // The end of the Window menu lists the open editor windows.
     windowMenu_ = menus_[static_cast<int>(M::mnuWindow)];
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { fillWindowMenu(); });
