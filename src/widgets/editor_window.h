@@ -9,9 +9,9 @@ public:
 
     // Whether the window holds an edit the user made that is not yet stored
     // in the working record: text typed into a box that stores when it is
-    // left. A box still showing what the window put in it holds none, though
-    // leaving it may store that value anew (a frequency moved onto the
-    // raster). Every window answers for itself.
+    // left. A box still showing what the window put in it holds none, and
+    // concluding it stores nothing (UserChanged). Every window answers for
+    // itself.
     virtual bool holdsUserEdit() const = 0;
 
     // Stores the edit the user made in the window (while holdsUserEdit() is

@@ -47,7 +47,7 @@ public:
     static constexpr const char* kName = "focusWatcher";
 
     explicit FocusWatcher(QWidget* control)
-        : QObject(control), control_(control), box_(qobject_cast<QLineEdit*>(control)) {
+        : QObject(control), control_(control), kind_(control->metaObject()), box_(qobject_cast<QLineEdit*>(control)) {
         setObjectName(kName);
         control->installEventFilter(this);
     }
@@ -67,6 +67,9 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
+        // A control being destroyed loses the focus as a plain widget: it is
+        // left by nobody.
+        if (control_->metaObject() != kind_) return false;
         switch (event->type()) {
         case QEvent::FocusOut: focusOut(static_cast<QFocusEvent*>(event)->reason()); break;
         case QEvent::FocusIn: focusIn(static_cast<QFocusEvent*>(event)->reason()); break;
@@ -129,7 +132,7 @@ private:
     // While the control is away, the widget the focus goes on to decides:
     // another control of its window leaves it, another window takes it.
     void focusMoved(QWidget*, QWidget* now) {
-        if (!now || now == control_) return;
+        if (!now || now == control_ || control_->metaObject() != kind_) return;
         const FocusMove move = WhereFocusWent(control_, Qt::OtherFocusReason, now);
         if (move == FocusMove::AnotherControl) {
             away(Away::No);
@@ -180,6 +183,7 @@ private:
     }
 
     QWidget* control_;
+    const QMetaObject* kind_;
     QLineEdit* box_;
     std::vector<std::function<void(FocusMove)>> left_;
     std::vector<std::function<void()>> entered_;
