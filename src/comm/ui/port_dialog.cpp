@@ -13,12 +13,13 @@
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
 PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking,
                        PortDialogServices services, QWidget* parent)
-    : QDialog(parent), comPort_(comPort), handshaking_(handshaking), services_(std::move(services)) {
+    : QDialog(parent, kDialogFrame), comPort_(comPort), handshaking_(handshaking), services_(std::move(services)) {
     setObjectName("FrmComSet");
     setModal(true);
     setWindowTitle(QString::fromStdString(gCapSetCOM(language)));
@@ -59,6 +60,7 @@ PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking
     buttons->addWidget(CommandOK);
     buttons->addWidget(CommandCancel);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
     layout->addLayout(buttons);
 

@@ -16,12 +16,13 @@
 #include "comm/ui/comm_captions.h"
 #include "lang/messages.h"
 #include "platform/qt/window_fit.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
 TestDataWindow::TestDataWindow(Language language, TestDataBlock& testData, const std::string& fileName,
                                Prompter& prompter, TestDataServices services, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, kDialogFrame),
       language_(language),
       testData_(testData),
       fileName_(fileName),
@@ -72,6 +73,7 @@ TestDataWindow::TestDataWindow(Language language, TestDataBlock& testData, const
     buttons->addWidget(CommandOK);
     buttons->addWidget(CommandCANCEL);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
