@@ -11,8 +11,11 @@
 #include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <map>
 
@@ -269,6 +272,74 @@ TEST(PortDialog, RefreshLeavesAnOpenListAloneWhileThePortsStayTheSame) {
     EXPECT_EQ(d.Combo1->count(), 3);
     EXPECT_EQ(d.Combo1->currentText(), "COM3");
     d.Combo1->hidePopup();
+}
+
+// A number linked to a device path far longer than the screen is wide: the
+// dialog stays whole on its screen, OK and Cancel with it; the label shows the
+// path elided in the middle, and its tooltip the whole path, on lines that fit
+// the screen too. A short one chosen after it gives the dialog its width back.
+TEST(PortDialog, ALongDeviceTextKeepsTheDialogOnItsScreen) {
+    std::string deep = "/dev/serial/by-path";
+    while (deep.size() < 496) deep += "/pci-0000:00:14.0-usb-0:" + std::to_string(deep.size());
+    deep += "/ttyUSB0";
+    const QString whole = QString::fromStdString(deep);
+    for (const Language lang : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        PortFixture f;
+        f.ports = {"COM3", "COM9"};
+        PortDialogServices services = f.services();
+        services.deviceOf = [&](int16_t n) { return n == 9 ? deep : "/dev/ttyS" + std::to_string(n - 1); };
+        int16_t comPort = 3, handshaking = 0;
+        PortDialog d(lang, comPort, handshaking, services);
+        d.show();
+        QApplication::processEvents();
+        const int normal = d.width();
+        const QRect screen = d.screen()->availableGeometry();
+        const auto expectWholeOnScreen = [&] {
+            EXPECT_TRUE(screen.contains(d.frameGeometry()))
+                << d.frameGeometry().x() << "," << d.frameGeometry().y() << " " << d.frameGeometry().width() << "x"
+                << d.frameGeometry().height() << " on " << screen.width() << "x" << screen.height();
+            for (const QWidget* w : {static_cast<QWidget*>(d.CommandOK), static_cast<QWidget*>(d.CommandCancel),
+                                     static_cast<QWidget*>(d.LabelDevice)})
+                EXPECT_TRUE(d.rect().contains(w->geometry())) << w->objectName().toStdString();
+            EXPECT_GE(d.LabelDevice->width(), d.LabelDevice->sizeHint().width());
+        };
+
+        d.Combo1->setFocus();
+        QTest::keyClick(d.Combo1, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(d.PortID(), 9);
+        expectWholeOnScreen();
+        const QString shown = d.LabelDevice->text();
+        const int cut = shown.indexOf(QChar(0x2026));  // the ellipsis
+        ASSERT_GT(cut, 0) << shown.toStdString();
+        EXPECT_TRUE(whole.startsWith(shown.left(cut)));
+        EXPECT_TRUE(whole.endsWith(shown.mid(cut + 1)));
+        EXPECT_GT(shown.mid(cut + 1).size(), 8);  // the end of the path too
+        QTextDocument tip;
+        tip.setDefaultFont(QToolTip::font());
+        tip.setHtml(d.LabelDevice->toolTip());
+        EXPECT_EQ(tip.toPlainText().remove('\n'), whole);
+        EXPECT_GT(tip.toPlainText().count('\n'), 0);
+        EXPECT_LE(tip.idealWidth(), screen.width());
+
+        // Back to a short one: the dialog's own width, the text whole.
+        QTest::keyClick(d.Combo1, Qt::Key_Up);
+        QApplication::processEvents();
+        EXPECT_EQ(d.PortID(), 3);
+        EXPECT_EQ(d.width(), normal);
+        EXPECT_EQ(d.LabelDevice->text(), "/dev/ttyS2");
+        tip.setHtml(d.LabelDevice->toolTip());
+        EXPECT_EQ(tip.toPlainText(), "/dev/ttyS2");
+
+        // Opened on the long one.
+        comPort = 9;
+        PortDialog opened(lang, comPort, handshaking, services);
+        opened.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(screen.contains(opened.frameGeometry()));
+        EXPECT_NE(opened.LabelDevice->text(), whole);
+    }
 }
 
 TEST(PortDialog, NoPortStoresZeroWithoutWritingIt) {

@@ -3,7 +3,6 @@
 // reads it: its captions and buttons, and the rows of its detail view as
 // the view shows them.
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -18,6 +17,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "event_wait.h"
 
 namespace tmk::test {
 
@@ -49,20 +50,21 @@ inline std::map<std::string, std::vector<std::string>> RowsShown(QFileDialog* di
     QTreeView* view = DetailView(dialog);
     std::map<std::string, std::vector<std::string>> shown;
     if (!view) return shown;
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        shown.clear();
-        const QModelIndex root = view->rootIndex();
-        const QAbstractItemModel* model = view->model();
-        for (int row = 0; row < model->rowCount(root); ++row) {
-            std::vector<std::string> cells;
-            for (int c = kFileName; c <= kFileDate; ++c)
-                cells.push_back(model->index(row, c, root).data().toString().toStdString());
-            if (!cells[kFileType].empty()) shown[cells[kFileName]] = cells;
-        }
-        if (shown.size() >= rows) break;
-    }
+    // Asleep until the next of the rows arrives.
+    RunEventsUntil(
+        [&] {
+            shown.clear();
+            const QModelIndex root = view->rootIndex();
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                std::vector<std::string> cells;
+                for (int c = kFileName; c <= kFileDate; ++c)
+                    cells.push_back(model->index(row, c, root).data().toString().toStdString());
+                if (!cells[kFileType].empty()) shown[cells[kFileName]] = cells;
+            }
+            return shown.size() >= rows;
+        },
+        30000);
     QCoreApplication::processEvents();
     return shown;
 }

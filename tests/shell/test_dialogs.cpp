@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -15,18 +14,23 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QSplitterHandle>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "event_wait.h"
 #include "main_window_fixture.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_translations.h"
@@ -428,17 +432,19 @@ TEST(FileDialogs, TypeNamesAreInTheLanguageOfTheDialog) {
                 ASSERT_NE(dialog, nullptr);
                 auto* model = dialog->findChild<QFileSystemModel*>();
                 ASSERT_NE(model, nullptr);
-                // The rows and their types arrive from Qt's file-information thread.
-                QDeadlineTimer deadline(30000);
-                while (shown.size() < expected.size() && !deadline.hasExpired()) {
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                    const QModelIndex folder = model->index(QString::fromStdString(dir.path()));
-                    for (int row = 0; row < model->rowCount(folder); ++row) {
-                        const QModelIndex i = model->index(row, 0, folder);
-                        if (!model->type(i).isEmpty())
-                            shown[model->fileName(i).toStdString()] = model->type(i).toStdString();
-                    }
-                }
+                // The rows and their types arrive from Qt's file-information
+                // thread: asleep until the next comes.
+                RunEventsUntil(
+                    [&] {
+                        const QModelIndex folder = model->index(QString::fromStdString(dir.path()));
+                        for (int row = 0; row < model->rowCount(folder); ++row) {
+                            const QModelIndex i = model->index(row, 0, folder);
+                            if (!model->type(i).isEmpty())
+                                shown[model->fileName(i).toStdString()] = model->type(i).toStdString();
+                        }
+                        return shown.size() >= expected.size();
+                    },
+                    30000);
                 dialog->reject();
             });
             QtFileDialogs dialogs;
@@ -546,6 +552,34 @@ TEST(FileDialogs, SaveAsksBeforeReplacingAnotherFile) {
     QLocale::setDefault(before);
     EXPECT_EQ(TempFolder::read(own), "own");
     EXPECT_EQ(TempFolder::read(other), "other");
+}
+
+// The test run has a home of its own, never the user's: HOME, a fresh folder
+// that only the run may enter, holds the per-user settings folder, where
+// Qt's file dialogs keep their history (QtProject.conf).
+TEST(FileDialogs, KeepTheirHistoryInTheRunsOwnHome) {
+    App();
+    namespace fs = std::filesystem;
+    const char* home = std::getenv("HOME");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(home && *home && config && *config);
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_NE(fs::weakly_canonical(home), fs::weakly_canonical(user->pw_dir));
+    EXPECT_TRUE(fs::equivalent(fs::path(home).parent_path(), fs::temp_directory_path())) << home;
+    struct stat st {};
+    ASSERT_EQ(::stat(home, &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(fs::path(config).parent_path(), fs::path(home));
+    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString(), config);
+
+    TempFolder dir;
+    QtFileDialogs dialogs;
+    dialogs.remember(dir.write("kept/a.dat", "x"));
+    WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(dialogs.openFile({"Data File (*.dat)", "*.dat"}));
+    EXPECT_NE(TempFolder::read(std::string(config) + "/QtProject.conf").find(dir / "kept"), std::string::npos);
 }
 
 // Qt's dialog reads and writes settings of its own (QtProject.conf among the

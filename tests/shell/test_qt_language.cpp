@@ -383,12 +383,10 @@ TEST(Tmk27pSetORun, QtTextsSpeakTheToolsLanguage) {
 }  // namespace tmk::test
 
 int main(int argc, char** argv) {
-    // The system this program was built for, and settings folders of this
-    // run's own.
+    // The system this program was built for; the settings folders are the
+    // run's own (PrepareTestProcess).
     ::setenv("LC_ALL", TMK_TEST_SYSTEM_LOCALE, 1);
     ::setenv("LANG", TMK_TEST_SYSTEM_LOCALE, 1);
-    static tmk::test::TempFolder config;
-    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     tmk::test::PrepareTestProcess();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

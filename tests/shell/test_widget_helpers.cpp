@@ -1,13 +1,18 @@
 // The list helpers on real drop-down lists, the button-caption setters,
-// Enter moving the focus, and text boxes without a context menu.
+// Enter moving the focus, text boxes without a context menu, and a long text
+// broken into lines of a width.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <vector>
+
 #include "main_window_fixture.h"
+#include "widgets/elided_text.h"
 #include "widgets/widget_helpers.h"
 
 namespace tmk::test {
@@ -50,6 +55,51 @@ TEST(ListHelpers, LookupsOnRealLists) {
     QStringList shown;
     for (int i = 0; i < copy->count(); ++i) shown << copy->itemText(i);
     EXPECT_EQ(shown, QStringList({"1", "3", "5", "12"}));
+}
+
+// A text broken into lines of a width: joined, the lines give the text; no
+// line is wider than the room unless it is a single character; a line that
+// holds a "/" after its start ends after one; no character is cut in two.
+TEST(ElidedText, LinesStayWithinTheRoomAndBreakAfterASlash) {
+    App();
+    const QFontMetrics metrics(QFont("Arial", 9));
+    const int em = metrics.horizontalAdvance('M');
+    const struct {
+        const char* text;
+        int room;  // in widths of an "M"
+        std::vector<const char*> lines;  // where the breaks are foreseeable
+    } cases[] = {
+        {"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", 12, {}},
+        {"/tmp/a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z/ttyUSB0", 5, {}},
+        {"no_slash_at_all_in_this_rather_long_name_of_a_device", 6, {}},
+        {"/dev/串口/适配器/通信口三号设备的名称很长很长很长/😀😀😀😀😀😀😀😀", 4, {}},
+        {"/dev/ttyS0", 40, {"/dev/ttyS0"}},
+        {"WWW", 0, {"W", "W", "W"}},  // no room at all: a character to a line
+        {"😀😀😀", 0, {"😀", "😀", "😀"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const int room = c.room * em;
+        const QStringList lines = LinesWithin(text, metrics, room);
+        EXPECT_EQ(lines.join(QString()), text);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            ASSERT_FALSE(line.isEmpty());
+            EXPECT_FALSE(line.front().isLowSurrogate() || line.back().isHighSurrogate()) << i;
+            if (line.size() > 2) {
+                EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+            }
+            if (i + 1 < lines.size() && line.indexOf('/', 1) > 0) {
+                EXPECT_TRUE(line.endsWith('/')) << line.toStdString();
+            }
+        }
+        if (!c.lines.empty()) {
+            QStringList expected;
+            for (const char* l : c.lines) expected << QString::fromUtf8(l);
+            EXPECT_EQ(lines, expected);
+        }
+    }
 }
 
 TEST(WindowHelpers, CaptionsEnterAndContextMenu) {

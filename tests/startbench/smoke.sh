@@ -6,7 +6,9 @@ program=$1
 empty=$2
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
-export TMK_SETTINGS_DIR="$settings" XDG_CONFIG_HOME="$settings"
+# The programs' settings, and a home of the run's own.
+export TMK_SETTINGS_DIR="$settings" XDG_CONFIG_HOME="$settings" HOME="$settings" XDG_CACHE_HOME="$settings/.cache" \
+  XDG_DATA_HOME="$settings/.local/share" XDG_STATE_HOME="$settings/.local/state"
 check() {
   expected=$1; shift
   line=$(timeout 60 "$@" 2>/dev/null | grep shown_ns=) || { echo "no report from $*"; exit 1; }

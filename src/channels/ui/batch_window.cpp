@@ -23,6 +23,7 @@
 #include "channels/channel_captions.h"
 #include "widgets/widget_helpers.h"
 #include "widgets/window_focus.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
@@ -65,8 +66,7 @@ BatchWindow::BatchWindow(Document& doc, Language language, BatchFunRec& gBatchFu
       prompter_(prompter),
       services_(std::move(services)) {
     setObjectName("FrmCHBatch");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(kDialogFrame);
     QFont font("Arial");
     font.setPointSize(9);
     setFont(font);

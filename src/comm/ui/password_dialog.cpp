@@ -13,12 +13,13 @@
 #include "platform/twips.h"
 #include "widgets/typed_text_filter.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
 PasswordDialog::PasswordDialog(Language language, std::string& password, RecordTextCodec codec,
                                QWidget* parent)
-    : QDialog(parent), password_(password), codec_(std::move(codec)) {
+    : QDialog(parent, kDialogFrame), password_(password), codec_(std::move(codec)) {
     setObjectName("FrmPassWord");
     setModal(true);
     setWindowTitle(QString::fromStdString(gCapProgramPassWord(language)));
@@ -54,6 +55,7 @@ PasswordDialog::PasswordDialog(Language language, std::string& password, RecordT
     buttons->addWidget(CommandOK);
     buttons->addWidget(CommandCancel);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(row);
     layout->addLayout(buttons);
 

@@ -5,20 +5,26 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "comm/ui/comm_captions.h"
+#include "platform/qt/screen_place_qt.h"
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
+#include "widgets/elided_text.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
 PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking,
                        PortDialogServices services, QWidget* parent)
-    : QDialog(parent), comPort_(comPort), handshaking_(handshaking), services_(std::move(services)) {
+    : QDialog(parent, kDialogFrame), comPort_(comPort), handshaking_(handshaking), services_(std::move(services)) {
     setObjectName("FrmComSet");
     setModal(true);
     setWindowTitle(QString::fromStdString(gCapSetCOM(language)));
@@ -48,18 +54,19 @@ PortDialog::PortDialog(Language language, int16_t& comPort, int16_t& handshaking
     CommandCancel->setObjectName("CommandCancel");
     SetOKCancelCaption(this, language);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(Twips(100));  // each label 100 twips left of its list
-    grid->addWidget(Label1, 0, 0, Qt::AlignRight);
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(Twips(100));  // each label 100 twips left of its list
+    grid_->addWidget(Label1, 0, 0, Qt::AlignRight);
     // The list keeps its width when a long device text widens the column.
-    grid->addWidget(Combo1, 0, 1, Qt::AlignLeft);
-    grid->addWidget(LabelDevice, 1, 1);
+    grid_->addWidget(Combo1, 0, 1, Qt::AlignLeft);
+    grid_->addWidget(LabelDevice, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(CommandOK);
     buttons->addWidget(CommandCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(grid_);
     layout->addLayout(buttons);
 
     choice_.load(services_.listPorts(), comPort_, handshaking_);
@@ -94,7 +101,43 @@ void PortDialog::showChoice() {
     }
     if (Combo1->currentIndex() != choice_.selected()) Combo1->setCurrentIndex(choice_.selected());
     const int16_t port = choice_.PortID();
-    LabelDevice->setText(port != 0 ? QString::fromStdString(services_.deviceOf(port)) : QString());
+    device_ = port != 0 ? QString::fromStdString(services_.deviceOf(port)) : QString();
+    showDevice();
+}
+
+void PortDialog::showDevice() { ShowElided(LabelDevice, device_, deviceRoom()); }
+
+int PortDialog::deviceRoom() const {
+    // The frame the window manager draws around the dialog; before it is
+    // known, the one around the dialog's owner.
+    int frame = 0;
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    for (const QWidget* w : {static_cast<const QWidget*>(this), owner}) {
+        if (w && w->frameGeometry().width() > w->width()) {
+            frame = w->frameGeometry().width() - w->width();
+            break;
+        }
+    }
+    // What stands beside the device text: the frame, the margins and the
+    // column of the labels.
+    const QMargins margins = layout()->contentsMargins();
+    const int beside =
+        frame + margins.left() + margins.right() + Label1->sizeHint().width() + grid_->horizontalSpacing();
+    const QScreen* shownOn = screen();
+    const int screenWidth = shownOn ? shownOn->availableGeometry().width() : 0;
+    return std::max(Combo1->minimumWidth(), screenWidth - beside);
+}
+
+void PortDialog::showEvent(QShowEvent* event) {
+    // The screen, and the frame, of the dialog as it is shown.
+    showDevice();
+    QDialog::showEvent(event);
+}
+
+void PortDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // Grown for a longer device text, the dialog stays whole on its screen.
+    if (isVisible()) KeepOnScreen(*this);
 }
 
 void PortDialog::ReShowComPortTimer_Timer() {

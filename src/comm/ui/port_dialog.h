@@ -2,7 +2,9 @@
 // FrmComSet: the choice of the serial port. It lists the ports of the
 // system's port list (refreshed every second while open), shows the device
 // behind the selected number, and on OK stores the choice in gComPort,
-// gHandshaking and the settings file.
+// gHandshaking and the settings file. The dialog keeps the size its controls
+// need and stays within its screen: a device text too long for it is shown
+// elided in the middle, and whole as the text's tooltip.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "lang/lang_text.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -50,15 +53,21 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showChoice();
+    void showDevice();
+    int deviceRoom() const;
     void CommandOK_Click();
 
     int16_t& comPort_;
     int16_t& handshaking_;
     PortDialogServices services_;
     PortChoice choice_;
+    QString device_;  // the device behind the selected number, whole
+    QGridLayout* grid_;
     QTimer* refreshTimer_;
 };
 

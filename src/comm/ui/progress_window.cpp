@@ -8,11 +8,12 @@
 #include "comm/ui/comm_captions.h"
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
 ProgressWindow::ProgressWindow(Language language, int commType, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, kTitleOnlyFrame),
       language_(language),
       commType_(commType) {
     setObjectName("FrmProgress");

@@ -16,12 +16,13 @@
 #include "lang/messages.h"
 #include "platform/qt/window_fit.h"
 #include "widgets/window_focus.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
 TestDataWindow::TestDataWindow(Language language, TestDataBlock& testData, const std::string& fileName,
                                Prompter& prompter, TestDataServices services, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(parent, kDialogFrame),
       language_(language),
       testData_(testData),
       fileName_(fileName),
@@ -73,6 +74,7 @@ TestDataWindow::TestDataWindow(Language language, TestDataBlock& testData, const
     buttons->addWidget(CommandOK);
     buttons->addWidget(CommandCANCEL);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(frame);
     layout->addLayout(buttons);
 

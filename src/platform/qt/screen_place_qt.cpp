@@ -28,4 +28,10 @@ void CentreOnScreen(QWidget& window) {
     window.move(PlaceOnScreen(centred, centred).topLeft());
 }
 
+void KeepOnScreen(QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QPoint onScreen = PlaceOnScreen(frame, frame).topLeft();
+    if (onScreen != frame.topLeft()) window.move(onScreen);
+}
+
 }  // namespace tmk

@@ -13,4 +13,8 @@ QRect PlaceOnScreen(const QRect& wanted, const QRect& fallback);
 // onto it whole where it can be (its top left corner first).
 void CentreOnScreen(QWidget& window);
 
+// Moves a shown window whose frame reaches out of its screen's free area
+// back onto it (its top left corner first); one that lies on it stays.
+void KeepOnScreen(QWidget& window);
+
 }  // namespace tmk

@@ -18,6 +18,7 @@
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
@@ -54,7 +55,7 @@ constexpr int kNoteMostRows = 8;
 }  // namespace
 
 RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePage codePage, QWidget* parent)
-    : QDialog(parent), language_(language), info_(info), codePage_(codePage) {
+    : QDialog(parent, kDialogFrame), language_(language), info_(info), codePage_(codePage) {
     setObjectName("FrmEMG");
     setModal(true);
 
@@ -133,6 +134,7 @@ RadioInfoView::RadioInfoView(Language language, const RadioInfoRec& info, CodePa
     buttons->addWidget(CommandClose);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
     layout->addWidget(frame);
     layout->addLayout(buttons);

@@ -11,6 +11,7 @@
 #include "setuptool/setup_texts.h"
 #include "setuptool/text_rules.h"
 #include "widgets/typed_text_filter.h"
+#include "widgets/window_frames.h"
 
 namespace tmk::setuptool {
 
@@ -23,7 +24,7 @@ void Place(QWidget* w, int left, int top, int width, int height) {
 }  // namespace
 
 ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Language lang, CodePage page, QWidget* parent)
-    : QDialog(parent), page_(page) {
+    : QDialog(parent, kDialogFrame), page_(page) {
     setObjectName("FrmProtectPassWord");
     setWindowTitle(Q(gCapProtect(lang)));
     setFont(QFont("Arial", 9));

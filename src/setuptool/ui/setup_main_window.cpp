@@ -20,6 +20,7 @@
 #include "setuptool/setup_texts.h"
 #include "setuptool/text_rules.h"
 #include "widgets/typed_text_filter.h"
+#include "widgets/window_frames.h"
 
 namespace tmk::setuptool {
 
@@ -41,7 +42,8 @@ QString PortItem(int16_t port) { return QStringLiteral("COM%1").arg(port); }
 
 }  // namespace
 
-SetupMainWindow::SetupMainWindow(SetupWindowEnv env, QWidget* parent) : QWidget(parent), env_(std::move(env)) {
+SetupMainWindow::SetupMainWindow(SetupWindowEnv env, QWidget* parent)
+    : QWidget(parent, kFixedMainFrame), env_(std::move(env)) {
     setObjectName("FrmMain");
     setWindowTitle(kTitle);
     setFont(QFont("Arial", 9));

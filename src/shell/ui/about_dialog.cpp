@@ -12,6 +12,7 @@
 #include "platform/qt/window_fit.h"
 #include "platform/twips.h"
 #include "shell/about.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 namespace {
@@ -32,7 +33,7 @@ QFrame* makeLine() {
 }  // namespace
 
 AboutDialog::AboutDialog(Language lang, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), prompter_(prompter) {
+    : QDialog(parent, kDialogFrame), prompter_(prompter) {
     const bool english = lang == Language::English;
     setObjectName(english ? "FrmAbout2" : "frmAbout");
     setWindowTitle(QString::fromStdString(about::kCaption(lang)));
@@ -78,6 +79,7 @@ AboutDialog::AboutDialog(Language lang, Prompter& prompter, QWidget* parent)
     buttons->addLayout(buttonColumn);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(top);
     layout->addWidget(makeLine());
     layout->addLayout(buttons);

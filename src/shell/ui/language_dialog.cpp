@@ -8,11 +8,12 @@
 #include "shell/dialog_captions.h"
 #include "shell/language_choice.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
 LanguageDialog::LanguageDialog(AppState& state, QWidget* parent)
-    : QDialog(parent), state_(state) {
+    : QDialog(parent, kDialogFrame), state_(state) {
     setObjectName("FrmSetLanguage");
     const Language lang = state_.gLanguage;
     setWindowTitle(QString::fromStdString(cap::gCapSetLanguage(lang)));
@@ -25,6 +26,7 @@ LanguageDialog::LanguageDialog(AppState& state, QWidget* parent)
     label_->setBuddy(combo_);
 
     auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(label_, 0, 0);
     grid->addWidget(combo_, 0, 1);
     grid->addLayout(CommandButtons(this, [this] { onOK(); }), 1, 0, 1, 2);

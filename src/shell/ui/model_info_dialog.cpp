@@ -8,11 +8,12 @@
 #include "shell/dialog_captions.h"
 #include "shell/model_band.h"
 #include "widgets/widget_helpers.h"
+#include "widgets/window_frames.h"
 
 namespace tmk {
 
 ModelInfoDialog::ModelInfoDialog(AppState& state, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), state_(state), prompter_(prompter) {
+    : QDialog(parent, kDialogFrame), state_(state), prompter_(prompter) {
     setObjectName("FrmModelInfo");
     const Language lang = state_.gLanguage;
     setWindowTitle(QString::fromStdString(cap::gCapModelInfo(lang)));
@@ -32,6 +33,7 @@ ModelInfoDialog::ModelInfoDialog(AppState& state, Prompter& prompter, QWidget* p
     bandLabel->setBuddy(bands_);
 
     auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(modelLabel, 0, 0, Qt::AlignRight);
     grid->addWidget(models_, 0, 1);
     grid->addWidget(bandLabel, 1, 0, Qt::AlignRight);
