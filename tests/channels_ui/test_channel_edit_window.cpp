@@ -22,6 +22,7 @@
 #include "data/channel_lookup.h"
 #include "channels_ui/channel_window_fixture.h"
 #include "support/scripted_prompter.h"
+#include "support/text_input.h"
 
 namespace tmk {
 namespace {
@@ -479,6 +480,64 @@ TEST(ChannelEditWindow, UndoBringsBackAKeptByteAndNoKeyJoinsIt) {
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(e.channel(1)->CHName.view(), "A\xB0" "1   ");
+}
+
+// A key the name box turns into its capital, and text pasted (by key or
+// from the box's menu), dropped or composed that the box cuts or refuses,
+// leave the box its Undo: a paste is one step of its own, and Ctrl+Z gives
+// back, step by step, the name as it was, which Enter then stores.
+TEST(ChannelEditWindow, WhatTheNameBoxFoldsCutsOrRefusesLeavesItsUndo) {
+    // Of "x-y1z9": the capitals and digits, while the name's six bytes last.
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> edit;
+        const char* shown;
+        std::vector<const char*> undone;  // the box after each Ctrl+Z
+    } cases[] = {
+        {"lowercase keys", [](QLineEdit* b) { QTest::keyClicks(b, "cd"); }, "ABCD", {"AB"}},
+        {"Ctrl+V", [](QLineEdit* b) { test::Paste(b, "x-y1z9"); }, "ABXY1Z", {"AB"}},
+        {"the box's menu", [](QLineEdit* b) { test::PasteFromMenu(b, "x-y1z9"); }, "ABXY1Z", {"AB"}},
+        {"a drop", [](QLineEdit* b) { test::Drop(b, "x-y1z9"); }, "ABXY1Z", {"AB"}},
+        {"an input method", [](QLineEdit* b) { test::Compose(b, "x-y1z9"); }, "ABXY1Z", {"AB"}},
+        {"Backspace, then a paste of nothing the box takes",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Backspace);
+             test::Paste(b, "-?");
+         },
+         "A", {"AB"}},
+        {"a key, a paste the box cuts, a key",
+         [](QLineEdit* b) {
+             QTest::keyClicks(b, "c");
+             test::Paste(b, "d-e");
+             QTest::keyClicks(b, "f");
+         },
+         "ABCDEF", {"ABCDE", "ABC", "AB"}},
+        {"all deleted, then a paste the box cuts",
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(b, Qt::Key_Delete);
+             test::Paste(b, "x-y");
+         },
+         "XY", {"", "AB"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e;
+        e.channel(1)->CHName = "AB";
+        const std::string stored(e.channel(1)->CHName.view());
+        e.open(2);
+        QLineEdit* name = e.w->Text4;
+        name->setFocus();
+        name->end(false);
+        c.edit(name);
+        EXPECT_EQ(name->text(), c.shown);
+        for (const char* undone : c.undone) {
+            test::Undo(name);
+            EXPECT_EQ(name->text(), undone);
+        }
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(e.channel(1)->CHName.view(), stored);
+    }
 }
 
 TEST(ChannelEditWindow, FrequencyBoxesFilterKeysAndReportAnOutOfRangeValueOnce) {

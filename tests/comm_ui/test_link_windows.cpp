@@ -25,6 +25,7 @@
 #include "comm/ui/progress_window.h"
 #include "comm/ui/test_data_window.h"
 #include "support/scripted_prompter.h"
+#include "support/text_input.h"
 
 namespace tmk {
 namespace {
@@ -190,6 +191,30 @@ TEST(PasswordDialog, UndoAndRedoBringBackWhatTheMaskedBoxHeld) {
             d.CommandOK->click();
             EXPECT_EQ(password, "w");
         }
+}
+
+// The masked box takes what fits of a paste, a drop or an input method's
+// text (four characters), as one step of Undo; a text it cannot take
+// changes nothing.
+TEST(PasswordDialog, WhatTheBoxCutsOrRefusesIsOneStepOfUndo) {
+    for (const auto& [name, put] :
+         {std::pair{"Ctrl+V", &test::Paste}, {"a drop", &test::Drop}, {"an input method", &test::Compose}}) {
+        SCOPED_TRACE(name);
+        std::string password = "ab";
+        PasswordDialog d(Language::English, password, Latin1Codec());
+        d.Text1->end(false);
+        QTest::keyClick(d.Text1, Qt::Key_Backspace);
+        put(d.Text1, "wxyz");
+        EXPECT_EQ(d.Text1->text(), "awxy");
+        put(d.Text1, "q");  // no room left
+        EXPECT_EQ(d.Text1->text(), "awxy");
+        test::Undo(d.Text1);
+        EXPECT_EQ(d.Text1->text(), "a");
+        test::Undo(d.Text1);
+        EXPECT_EQ(d.Text1->text(), "ab");
+        d.CommandOK->click();
+        EXPECT_EQ(password, "ab");
+    }
 }
 
 TEST(PasswordDialog, CancelKeepsThePassword) {

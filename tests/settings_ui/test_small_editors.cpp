@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "settings/ui/emb_msg_window.h"
 #include "settings/ui/key_assign_window.h"
 #include "settings_window_fixture.h"
+#include "support/text_input.h"
 
 namespace tmk {
 namespace {
@@ -101,16 +101,37 @@ TEST_F(EmbMsgFixture, HighCharactersPasteAndContextMenuAreRefused) {
     w->Text1[0]->selectAll();
     Key(w->Text1[0], Qt::Key_X, "\x18", Qt::ControlModifier);
     EXPECT_EQ(w->Text1[0]->text(), "AB");
-    // Pasted, dropped and composed text loses the same characters.
+    // Dropped and composed text loses the same characters.
     w->Text1[0]->end(false);
-    w->Text1[0]->insert(QString::fromUtf8("中C文"));
+    test::Drop(w->Text1[0], QString::fromUtf8("中C文"));
     EXPECT_EQ(w->Text1[0]->text(), "ABC");
-    QInputMethodEvent composed;
-    composed.setCommitString(QString::fromUtf8("ü!"));
-    QApplication::sendEvent(w->Text1[0], &composed);
+    test::Compose(w->Text1[0], QString::fromUtf8("ü!"));
     EXPECT_EQ(w->Text1[0]->text(), "ABC!");
     w->close();
     EXPECT_EQ(w->Text1[0]->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+// A drop or an input method's text that a line cuts or refuses leaves the
+// line its Undo: Ctrl+Z gives back what the box held before it, and before
+// the edit before that.
+TEST_F(EmbMsgFixture, WhatALineCutsOrRefusesLeavesItsUndo) {
+    for (const auto& [name, put] : {std::pair{"a drop", &test::Drop}, {"an input method", &test::Compose}}) {
+        SCOPED_TRACE(name);
+        doc.gRadioData.EmbMsg.Line1.assignWithNul("ABC");
+        open();
+        QLineEdit* box = w->Text1[0];
+        box->setFocus();
+        box->end(false);
+        Key(box, Qt::Key_Backspace);
+        put(box, QString::fromUtf8("dé"));
+        EXPECT_EQ(box->text(), "ABd");
+        put(box, QString::fromUtf8("é"));  // nothing the line takes
+        EXPECT_EQ(box->text(), "ABd");
+        test::Undo(box);
+        EXPECT_EQ(box->text(), "AB");
+        test::Undo(box);
+        EXPECT_EQ(box->text(), "ABC");
+    }
 }
 
 // A character above 127 that a file put in a line stays while the user keeps
@@ -135,7 +156,7 @@ TEST_F(EmbMsgFixture, ALineFromAFileWithOtherBytesStaysEditableButTakesNoneMore)
     Key(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "abcd");
     Type(box, QString::fromUtf8("ü"));
-    box->insert(QString::fromUtf8("é"));
+    test::Drop(box, QString::fromUtf8("é"));
     EXPECT_EQ(box->text(), "abcd");
     w->commitPendingEdit();
     EXPECT_EQ(doc.gRadioData.EmbMsg.Line1.raw().substr(0, 5), std::string("abcd") + '\0');

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -30,11 +31,19 @@
 #include "widgets/typed_text_filter.h"
 #include "setuptool_harness.h"
 #include "support/temp_folder.h"
+#include "support/text_input.h"
 
 namespace tmk {
 namespace {
 
 using namespace setuptool;
+using test::Compose;
+using test::Drop;
+using test::FromMenu;
+using test::Paste;
+using test::Redo;
+using test::Undo;
+using test::WithMenu;
 
 struct FakePorts : PortList {
     std::vector<std::string> list;
@@ -71,7 +80,7 @@ struct WindowRig {
     }
     QString text(int i) const {
         return i == 4 ? find<QPlainTextEdit>("Text1_4")->toPlainText()
-                      : find<QLineEdit>(QStringLiteral("Text1_%1").arg(i).toUtf8().constData())->text();
+                      : TypedTextFilter::Text(find<QLineEdit>(QStringLiteral("Text1_%1").arg(i).toUtf8().constData()));
     }
     std::string ini() const { return test::TempFolder::read(dir / "mysetup.ini"); }
     void run() {
@@ -366,24 +375,6 @@ TEST(SetupWindow, OpensCentredAndWholeOnTheScreen) {
     EXPECT_EQ(large.pos(), area.topLeft());
 }
 
-// Text reaching a box as an input method's result.
-void Compose(QLineEdit* box, const QString& text) {
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(box, &e);
-}
-
-// Text dragged from elsewhere and dropped at the end of the box.
-void Drop(QLineEdit* box, const QString& text) {
-    QMimeData mime;
-    mime.setText(text);
-    const QPointF at(box->width() - 2, box->height() / 2);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &drop);
-}
-
 TEST(ProtectDialogWindow, FiltersHoldWhateverTheBoxesStartWith) {
     // The radio's question ends with "?", the remembered answer holds a blank.
     ProtectPassWordDialog d({"pet name?", "a b"}, Language::English, CodePage::Windows1252);
@@ -393,12 +384,12 @@ TEST(ProtectDialogWindow, FiltersHoldWhateverTheBoxesStartWith) {
     question->end(false);
     QTest::keyClicks(question, "a?b");
     EXPECT_EQ(question->text(), "pet name?ab");
-    question->insert("\t?c\nd");  // pasted or dropped
+    Paste(question, "\t?c\nd");
     Compose(question, "e?");
     EXPECT_EQ(question->text(), "pet name?abcde");
     answer->end(false);
     QTest::keyClicks(answer, "x y?z");
-    answer->insert("\x7f" "1");  // what fits of a paste is filtered
+    Paste(answer, "\x7f" "1");  // what fits of a paste is filtered
     Compose(answer, "2");
     EXPECT_EQ(answer->text(), "a bxyz12");
     EXPECT_EQ(d.entered().question, "pet name?abcde");
@@ -410,7 +401,7 @@ TEST(SetupWindow, BoxesThatGoToTheRadioTakeOnlyWhatItsTextsHold) {
         for (const char* name : {"Text1_8", "Text1_9", "Text1_10", "Text1_11", "Text1_12"}) {
             auto* box = rig.find<QLineEdit>(name);
             box->clear();
-            box->insert(QString::fromUtf8("A\tB\nC\x1b\x7f\u4E2D"));
+            Paste(box, QString::fromUtf8("A\tB\nC\x1b\x7f\u4E2D"));
             QTest::keyClicks(box, "\x1b");
             Compose(box, QString::fromUtf8("\u00FF"));
             // The paste is filtered before it is cut to the box's field: the
@@ -448,7 +439,7 @@ TEST(SetupWindow, AChineseTextTakesOnlyWhatItsFieldHoldsInBytes) {
                 QApplication::sendEvent(b, &press);
             }
         },
-        [](QLineEdit* b, const QString& t) { b->insert(t); },
+        [](QLineEdit* b, const QString& t) { Paste(b, t); },
         [](QLineEdit* b, const QString& t) { Compose(b, t); },
         [](QLineEdit* b, const QString& t) { Drop(b, t); },
     };
@@ -643,40 +634,6 @@ void TypeKeys(QLineEdit* box, const QString& text) {
     }
 }
 
-void Undo(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); }
-
-// Redo by the platform's first key for it (Ctrl+Y, or Ctrl+Shift+Z).
-void Redo(QLineEdit* box) {
-    const QKeyCombination key = QKeySequence::keyBindings(QKeySequence::Redo).value(0)[0];
-    QTest::keyClick(box, key.key(), key.keyboardModifiers());
-}
-
-// Opens the box's own menu; calls `use` with it and each of the items (in
-// `items`, "&Undo", "&Redo"), then closes it.
-void WithMenu(QLineEdit* box, const std::vector<const char*>& items, const std::function<void(QAction*)>& use) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(box, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    const QList<QAction*> actions = menu->actions();
-    for (const char* item : items) {
-        const QString caption = QCoreApplication::translate("QLineEdit", item);
-        const auto found = std::find_if(actions.begin(), actions.end(),
-                                        [&](QAction* a) { return a->text().section('\t', 0, 0) == caption; });
-        EXPECT_NE(found, actions.end()) << item;
-        if (found != actions.end()) use(*found);
-    }
-    menu->close();
-}
-
-// An item of the box's own menu ("&Undo", "&Redo").
-void FromMenu(QLineEdit* box, const char* item) {
-    WithMenu(box, {item}, [item](QAction* a) {
-        EXPECT_TRUE(a->isEnabled()) << item;
-        if (a->isEnabled()) a->trigger();
-    });
-}
-
 // A click into the box, which selects all of its text.
 void Click(QLineEdit* box) {
     QTest::mouseClick(box, Qt::LeftButton);
@@ -687,7 +644,7 @@ void Click(QLineEdit* box) {
 // field's bytes, what the user does from the box's end, what the box then
 // shows (as the bytes it stands for) and the field the write leaves.
 struct BoxCase {
-    const char* name;
+    std::string name;
     bool chinese;
     const char* box;
     int addr;
@@ -719,7 +676,7 @@ void RunBoxCases(const std::vector<BoxCase>& cases) {
         box->end(false);
         c.edit(box);
         const CodePage page = c.chinese ? CodePage::GB18030 : CodePage::Windows1252;
-        EXPECT_EQ(box->text(), QString::fromStdString(BoxText(c.shown, page)));
+        EXPECT_EQ(TypedTextFilter::Text(box), QString::fromStdString(BoxText(c.shown, page)));
         rig.find<QPushButton>("Command2")->click();
         rig.run();
         EXPECT_EQ(rig.prompter.texts(), (std::vector<std::string>{"Read Complete!", "Write Complete!"}));
@@ -728,7 +685,8 @@ void RunBoxCases(const std::vector<BoxCase>& cases) {
         for (int a : ChangedAddresses(before, {rig.radio.memory.begin(), rig.radio.memory.end()}))
             EXPECT_TRUE(a >= c.addr && a < c.addr + c.len) << std::hex << a;
         // What the write sent, read back, is what the box showed.
-        EXPECT_EQ(box->text(), QString::fromStdString(BoxText(c.written.substr(0, c.written.find('\0')), page)));
+        EXPECT_EQ(TypedTextFilter::Text(box),
+                  QString::fromStdString(BoxText(c.written.substr(0, c.written.find('\0')), page)));
     }
 }
 
@@ -954,10 +912,10 @@ TEST(SetupWindow, ACharacterThatWouldJoinAKeptByteIsRefused) {
          stock + "01" + gb("中"), stock + "01" + gb("中")},
         {"stock date: pasted and dropped alike", true, "Text1_9", 0x1A70, 16, stock,
          [](QLineEdit* b) {
-             b->insert("YZ");
+             Paste(b, "YZ");
              Compose(b, "y");
              Drop(b, "z");
-             b->insert("Y0Y");
+             Paste(b, "Y0Y");
          },
          stock + "0Y", stock + "0Y"},
         // 95 32 90 31 is kept byte by byte (its character would go back as FE 51)
@@ -980,9 +938,9 @@ TEST(SetupWindow, ACharacterThatWouldJoinAKeptByteIsRefused) {
              b->setCursorPosition(2);
              QTest::keyClick(b, Qt::Key_Delete);
              b->setSelection(2, 1);
-             b->cut();
+             QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier);
              b->setSelection(2, 1);
-             b->insert("Y");
+             Paste(b, "Y");
              b->end(false);
              QTest::keyClick(b, Qt::Key_Backspace);
              TypeKeys(b, "1");
@@ -998,6 +956,200 @@ TEST(SetupWindow, ACharacterThatWouldJoinAKeptByteIsRefused) {
         {"English start: nothing joins in Windows-1252", false, "Text1_8", 0x1A60, 16, "AB\x81\x9D",
          [](QLineEdit* b) { TypeKeys(b, "Y0"); }, "AB\x81\x9D" "Y0", "AB\x81\x9D" "Y0"},
     });
+}
+
+// Keys pressed one after the other.
+std::function<void(QLineEdit*)> Keys(std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> pressed) {
+    return [pressed](QLineEdit* b) {
+        for (const auto& [key, modifiers] : pressed) QTest::keyClick(b, key, modifiers);
+    };
+}
+
+// The bytes a box of the setup tool stands for (its text as the write takes it).
+std::string BoxBytesOf(QLineEdit* box, bool chinese) {
+    return BoxBytes(TypedTextFilter::Text(box).toStdString(), chinese ? CodePage::GB18030 : CodePage::Windows1252);
+}
+
+// Text the box's rule cuts or refuses, pasted (by key or from the box's
+// menu), dropped or composed: the box takes what its rule takes, a refusal
+// changes nothing, and Undo then brings back, one step for the paste and
+// one for each edit before it, what the box held, down to the radio's own
+// bytes, which a write gives back unchanged. A key that does not fit over a
+// selection is refused the same way.
+TEST(SetupWindow, WhatTheRuleCutsOrRefusesLeavesTheBoxItsUndo) {
+    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
+    struct Way {
+        const char* name;
+        std::function<void(QLineEdit*, const QString&)> put;
+    };
+    const std::vector<Way> inserted = {{"Ctrl+V", Paste},
+                                       {"the box's menu", test::PasteFromMenu},
+                                       {"a drop", Drop},
+                                       {"an input method", Compose}};
+    const std::vector<Way> typed = {{"a key", TypeKeys}};
+    const std::string seller = gb("A旺财旺财旺财旺") + "\xB0";  // 16 bytes: the field is full
+    struct Case {
+        const char* name;
+        bool chinese;
+        const char* box;
+        int addr;
+        std::string bytes;                      // the field as the radio holds it
+        std::function<void(QLineEdit*)> first;  // what the user does first, from the box's end
+        const char* incoming;
+        std::string taken;                      // the box afterwards, as bytes
+        std::string takenByDrop;                // the same for a drop, which lets go of the selection
+        std::vector<std::string> undone;        // the box after each Ctrl+Z
+        const std::vector<Way>* ways;
+    };
+    const Case cases[] = {
+        {"stock date: all selected, a text too long", true, "Text1_9", 0x1A70, "S1\x80X\xD2",
+         Keys({{Qt::Key_A, Qt::ControlModifier}}), "2026-12-18 store 7 (overflow)", "2026-12-18 store",
+         "S1\x80X\xD2" "2026-12-18 ", {"S1\x80X\xD2"}, &inserted},
+        {"seller: the last character deleted, then a letter after the lone lead byte", true, "Text1_11", 0x1A90,
+         seller, Keys({{Qt::Key_Left, {}}, {Qt::Key_Backspace, {}}, {Qt::Key_End, {}}}), "A",
+         gb("A旺财旺财旺财") + "\xB0", gb("A旺财旺财旺财") + "\xB0", {seller}, &inserted},
+        {"English dealer code: Backspace, then a text with a character Windows-1252 lacks", false, "Text1_8",
+         0x1A60, "AB\x81\x9D", Keys({{Qt::Key_Backspace, {}}}), "ok中", "AB\x81ok", "AB\x81ok",
+         {"AB\x81", "AB\x81\x9D"}, &inserted},
+        {"full seller: a key, then \"A\" selected and a character that does not fit", true, "Text1_11", 0x1A90,
+         seller,
+         [](QLineEdit* b) {
+             QTest::keyClick(b, Qt::Key_Backspace);
+             TypeKeys(b, "1");
+             Keys({{Qt::Key_Home, {}}, {Qt::Key_Right, Qt::ShiftModifier}})(b);
+         },
+         "中", gb("A旺财旺财旺财旺") + "1", "", {gb("A旺财旺财旺财旺"), seller}, &typed},
+    };
+    std::vector<BoxCase> runs;
+    for (const Case& c : cases)
+        for (const Way& way : *c.ways) {
+            runs.push_back({std::string(c.name) + ", by " + way.name, c.chinese, c.box, c.addr, 16, c.bytes,
+                            [&c, &way, &typed](QLineEdit* b) {
+                                c.first(b);
+                                const std::string selected = b->selectedText().toStdString();
+                                way.put(b, QString::fromUtf8(c.incoming));
+                                const bool drop = std::string(way.name) == "a drop";
+                                EXPECT_EQ(BoxBytesOf(b, c.chinese), drop ? c.takenByDrop : c.taken);
+                                if (c.ways == &typed) {
+                                    EXPECT_EQ(b->selectedText().toStdString(), selected);
+                                }
+                                for (const std::string& undone : c.undone) {
+                                    Undo(b);
+                                    EXPECT_EQ(BoxBytesOf(b, c.chinese), undone);
+                                }
+                            },
+                            c.bytes, c.bytes});
+        }
+    RunBoxCases(runs);
+}
+
+// A deletion that would join the kept bytes on its two sides into another
+// character is refused however it is asked for, in the masked password box
+// as in the others: the box shows what it showed, what could be redone
+// still can, and the write sends what the box shows. (B0 A1 is one
+// character; in the password box the blank stands between them, in the
+// stock date a "0". A "." typed after them joins nothing.)
+TEST(SetupWindow, NoDeletionJoinsKeptBytesInAMaskedBoxEither) {
+    const auto notOffered = [](const char* item) {
+        return [item](QLineEdit* b) {
+            WithMenu(b, {item}, [item](QAction* a) { EXPECT_FALSE(a->isEnabled()) << item; });
+        };
+    };
+    // From the box's start: on the character after the first, which stands
+    // between two kept bytes.
+    const auto over = [](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> then) {
+        then.insert(then.begin(), {{Qt::Key_Right, {}}, {Qt::Key_Right, Qt::ShiftModifier}});
+        return Keys(then);
+    };
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> deletion;
+        bool masked;  // also in the masked box (its menu never offers Cut)
+    } ways[] = {
+        {"Backspace after it", Keys({{Qt::Key_Right, {}}, {Qt::Key_Right, {}}, {Qt::Key_Backspace, {}}}), true},
+        {"Delete before it", Keys({{Qt::Key_Right, {}}, {Qt::Key_Delete, {}}}), true},
+        {"selected, Backspace", over({{Qt::Key_Backspace, {}}}), true},
+        {"selected, Ctrl+X", over({{Qt::Key_X, Qt::ControlModifier}}), true},
+        {"selected, the menu's Delete",
+         [&](QLineEdit* b) {
+             over({})(b);
+             notOffered("Delete")(b);
+         },
+         true},
+        {"selected, the menu's Cut",
+         [&](QLineEdit* b) {
+             over({})(b);
+             notOffered("Cu&t")(b);
+         },
+         false},
+        {"selected, a paste of nothing the box takes",
+         [&](QLineEdit* b) {
+             over({})(b);
+             Paste(b, "\t");
+         },
+         true},
+    };
+    const struct {
+        const char* box;
+        int addr;
+        int len;
+        std::string bytes;
+    } boxes[] = {{"Text1_12", 0x1A4C, 4, "\xB0 \xA1"}, {"Text1_9", 0x1A70, 16, "\xB0" "0\xA1"}};
+    std::vector<BoxCase> runs;
+    for (const auto& box : boxes)
+        for (const auto& way : ways) {
+            const bool masked = std::string(box.box) == "Text1_12";
+            if (masked && !way.masked) continue;
+            runs.push_back({std::string(box.box) + ": " + way.name, true, box.box, box.addr, box.len, box.bytes,
+                            [&way](QLineEdit* b) {
+                                TypeKeys(b, ".");
+                                Undo(b);
+                                const QString shown = b->displayText();
+                                QTest::keyClick(b, Qt::Key_Home);
+                                way.deletion(b);
+                                EXPECT_EQ(b->displayText(), shown);
+                                Redo(b);
+                            },
+                            box.bytes + ".", box.bytes + "."});
+        }
+    RunBoxCases(runs);
+}
+
+// A kept byte in a masked box (the password, the protect answer) is one
+// character: one "*", one cursor stop, and one Backspace or Delete takes it
+// whole.
+TEST(SetupWindow, AKeptByteInAMaskedBoxIsOneCharacter) {
+    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
+    RunBoxCases({
+        {"password: a character and a lone lead byte", true, "Text1_12", 0x1A4C, 4, gb("密") + "\xC2",
+         [](QLineEdit* b) {
+             EXPECT_EQ(b->displayText(), "**");
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClick(b, Qt::Key_Right);
+             QTest::keyClick(b, Qt::Key_Right);
+             EXPECT_EQ(b->cursorPosition(), b->text().size());  // two stops take the cursor to the end
+             QTest::keyClick(b, Qt::Key_Left);
+             QTest::keyClick(b, Qt::Key_Delete);
+             EXPECT_EQ(b->displayText(), "*");
+         },
+         gb("密"), gb("密")},
+        {"password: kept bytes around a blank", true, "Text1_12", 0x1A4C, 4, "\xB0 \xA1",
+         [](QLineEdit* b) {
+             EXPECT_EQ(b->displayText(), "***");
+             QTest::keyClick(b, Qt::Key_Home);
+             QTest::keyClick(b, Qt::Key_Delete);
+             EXPECT_EQ(b->displayText(), "**");
+         },
+         " \xA1", " \xA1"},
+    });
+    ProtectPassWordDialog d({"pet", "ab\x80"}, Language::Chinese, CodePage::GB18030);
+    auto* answer = d.findChild<QLineEdit*>("Text1_1");
+    EXPECT_EQ(answer->displayText().size(), 3);  // one mask character each
+    QTest::keyClick(answer, Qt::Key_End);
+    QTest::keyClick(answer, Qt::Key_Left);
+    EXPECT_EQ(answer->cursorPosition(), 2);  // before the kept byte
+    QTest::keyClick(answer, Qt::Key_Delete);
+    EXPECT_EQ(d.entered().answer, "ab");
 }
 
 // The protect dialog alike: the radio's question shown in it comes back as
@@ -1019,7 +1171,7 @@ TEST(ProtectDialogWindow, UndoBringsBackKeptBytesAndNoKeyJoinsThem) {
     auto* question = d.findChild<QLineEdit*>("Text1_0");
     question->end(false);
     TypeKeys(question, "Y");
-    question->insert("Y");
+    Paste(question, "Y");
     EXPECT_EQ(d.entered().question, "pet\xB0");
     TypeKeys(question, "1Y");
     EXPECT_EQ(d.entered().question, "pet\xB0" "1Y");

@@ -73,7 +73,7 @@ void PasswordDialog::showEvent(QShowEvent* event) {
 }
 
 void PasswordDialog::CommandOK_Click() {
-    password_ = TrimNullStr(codec_.toBytes(Text1->text()));
+    password_ = TrimNullStr(codec_.toBytes(TypedTextFilter::Text(Text1)));
     accept();
 }
 

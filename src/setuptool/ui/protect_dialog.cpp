@@ -82,7 +82,8 @@ ProtectPassWordDialog::ProtectPassWordDialog(const ProtectEntry& initial, Langua
 }
 
 ProtectEntry ProtectPassWordDialog::entered() const {
-    return {BoxBytes(question_->text().toStdString(), page_), BoxBytes(answer_->text().toStdString(), page_)};
+    return {BoxBytes(TypedTextFilter::Text(question_).toStdString(), page_),
+            BoxBytes(TypedTextFilter::Text(answer_).toStdString(), page_)};
 }
 
 std::optional<ProtectEntry> QtProtectDialog::show(bool /*newMode*/, const ProtectEntry& initial) {

@@ -175,7 +175,7 @@ void SetupMainWindow::buildControls() {
         TypedTextFilter::Install(
             box, [this](char32_t c) { return InfoTextCharAllowed(c, page_); }, InfoFieldOf(written.second).len, page_);
         connect(box, &QLineEdit::textEdited, this,
-                [this, i](const QString& text) { BoxEdited(st_.texts, i, text.toStdString()); });
+                [this, i, box] { BoxEdited(st_.texts, i, TypedTextFilter::Text(box).toStdString()); });
     }
 
     // Display only: the user cannot change these; they still go back in a write.
@@ -253,7 +253,7 @@ void SetupMainWindow::showByData() {
             continue;
         }
         TypedTextFilter::Show(text1_[i], toScreen(v.text[i]));
-        BoxShown(st_.texts, static_cast<int>(i), text1_[i]->text().toStdString());
+        BoxShown(st_.texts, static_cast<int>(i), TypedTextFilter::Text(text1_[i]).toStdString());
     }
     command7_->setVisible(showProtect);
 }
@@ -264,7 +264,7 @@ void SetupMainWindow::getDataByShow() {
     v.modelText = fromScreen(combo1_[0]->currentText());
     v.bandText = fromScreen(combo1_[1]->currentText());
     for (std::size_t i = 0; i < text1_.size(); ++i)
-        v.text[i] = fromScreen(i == 4 ? note_->toPlainText() : text1_[i]->text());
+        v.text[i] = fromScreen(i == 4 ? note_->toPlainText() : TypedTextFilter::Text(text1_[i]));
     GetDataByShow(v, st_.gRadioInfo, st_.protect, env_.prompter, st_.gLanguage);
     combo1_[0]->setCurrentIndex(combo1_[0]->findText(toScreen(v.modelText)));
     combo1_[1]->setCurrentIndex(combo1_[1]->findText(toScreen(v.bandText)));
