@@ -107,13 +107,6 @@ bool CopyTail(int in, int out, off_t from, off_t to) {
     return ::ftruncate(out, to) == 0;
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 // The file a link names; the path itself when it is no link.
 std::optional<std::string> Resolve(const std::string& path) {
     struct stat st {};
@@ -330,6 +323,13 @@ bool PutFileBack(const std::string& path, const FileBefore& before) {
     std::size_t done = 0;
     return fd && WriteAllAt(fd.fd(), before.head.data(), before.head.size(), 0, done) &&
            ::ftruncate(fd.fd(), static_cast<off_t>(before.length)) == 0 && ::fsync(fd.fd()) == 0 && fd.close();
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
 }
 
 }  // namespace tmk

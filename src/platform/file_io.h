@@ -120,4 +120,8 @@ bool PutFileBack(const std::string& path, const FileBefore& before);
 // SaveFile calls it itself; programs call it at start for every other writer.
 void IgnoreFileSizeSignal();
 
+// The folder a path lies in, as the path names it: "." for a bare name,
+// "/" for an entry of the root.
+std::string FolderOf(const std::string& path);
+
 }  // namespace tmk

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/file_io.h"
+
 namespace tmk {
 
 namespace {
@@ -47,6 +49,63 @@ constexpr const char* kNowhere = "/dev/null";
 std::string RealPath(const std::string& path) {
     char buf[PATH_MAX];
     return ::realpath(path.c_str(), buf) != nullptr ? std::string(buf) : std::string();
+}
+
+// The path from the root: relative to the working folder when it does not
+// start with "/"; repeated and trailing slashes dropped.
+std::string Absolute(const std::string& path) {
+    std::string from = path;
+    if (from.empty() || from.front() != '/') {
+        std::vector<char> buf(PATH_MAX);
+        from = (::getcwd(buf.data(), buf.size()) != nullptr ? std::string(buf.data()) : std::string()) + "/" + from;
+    }
+    std::string out;
+    for (const char c : from)
+        if (c != '/' || out.empty() || out.back() != '/') out += c;
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
+// The folder that holds an entry of an absolute path, named by the path.
+std::string Holder(const std::string& entry) {
+    const auto slash = entry.rfind('/');
+    return slash == 0 || slash == std::string::npos ? std::string("/") : entry.substr(0, slash);
+}
+
+// A folder above a settings folder may belong to the user or to root.
+bool MayOwnAFolderAbove(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+// Whether someone else could rename, remove or replace an entry of the
+// folder `st` describes: it belongs to someone else, or its group or others
+// may write it and it is not sticky.
+bool LetsOthersReplaceEntries(const struct stat& st) {
+    return !MayOwnAFolderAbove(st.st_uid) ||
+           ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0);
+}
+
+// Whether someone else could replace the entry at `path` (a folder, or a
+// link) or any folder above it: an entry on the way up to the root that
+// belongs to someone else, or a folder there that lets others replace its
+// entries. Links on the way are taken as the path names them: the entry
+// that is a link is judged as a link, a folder reached through one as that
+// folder. Something missing on the way counts as replaceable.
+bool OthersCanReplace(const std::string& path) {
+    if (path.empty()) return true;
+    std::string entry = Absolute(path);
+    while (entry != "/") {
+        struct stat st {};
+        if (::lstat(entry.c_str(), &st) != 0 || !MayOwnAFolderAbove(st.st_uid)) return true;
+        const std::string holder = Holder(entry);
+        if (::stat(holder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || LetsOthersReplaceEntries(st)) return true;
+        entry = holder;
+    }
+    return false;
+}
+
+// The same along the path as given and along its real path (every link on
+// the way resolved).
+bool OthersCanReplaceEitherWay(const std::string& path) {
+    return OthersCanReplace(path) || OthersCanReplace(RealPath(path));
 }
 
 }  // namespace
@@ -110,14 +169,48 @@ std::optional<SettingsFailure> SettingsFolderRefusal(const std::string& path) {
     if (!S_ISDIR(st.st_mode)) return SettingsFailure{SettingsFault::Folder, path};
     if (st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return SettingsFailure{SettingsFault::NotOwn, path};
+    // A folder that someone else can swap for one of their own is no more
+    // the user's than theirs.
+    if (OthersCanReplaceEitherWay(path)) return SettingsFailure{SettingsFault::NotOwn, path};
     return std::nullopt;
 }
 
-std::optional<SettingsFailure> SettingsFileRefusal(const std::string& path) {
+std::optional<SettingsFailure> MakeSettingsFolder(const std::string& path) {
+    struct stat st {};
+    if (!path.empty() && ::lstat(path.c_str(), &st) != 0) {
+        // What is made goes into the nearest folder that is there.
+        std::string holder = Absolute(path);
+        do holder = Holder(holder);
+        while (holder != "/" && ::lstat(holder.c_str(), &st) != 0);
+        if (::stat(holder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            if (LetsOthersReplaceEntries(st) || OthersCanReplaceEitherWay(holder))
+                return SettingsFailure{SettingsFault::NotOwn, path};
+            MakeFolders(path, 0700);
+        }
+    }
+    return SettingsFolderRefusal(path);
+}
+
+std::optional<SettingsFailure> SettingsFileRefusal(const std::string& path, const std::string& settingsFolder) {
     if (path.empty()) return SettingsFailure{SettingsFault::Folder, path};
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return SettingsFolderRefusal(".");
-    return SettingsFolderRefusal(slash == 0 ? std::string("/") : path.substr(0, slash));
+    std::string folder = settingsFolder.empty() ? FolderOf(path) : settingsFolder;
+    if (auto refused = SettingsFolderRefusal(folder)) return refused;
+    if (!settingsFolder.empty()) {
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        // Where the path goes on below the settings folder.
+        const std::size_t inside = folder == "/" ? 1 : folder.size() + 1;
+        if (path.size() <= inside || path.compare(0, inside - 1, folder, 0, inside - 1) != 0 ||
+            path[inside - 1] != '/')
+            return SettingsFailure{SettingsFault::Folder, path};
+        // Every folder between the settings folder and the file.
+        for (auto slash = path.find('/', inside); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+            const std::string between = path.substr(0, slash);
+            struct stat st {};
+            if (::lstat(between.c_str(), &st) != 0) break;  // missing: nothing below it
+            if (auto refused = SettingsFolderRefusal(between)) return refused;
+        }
+    }
+    return std::nullopt;
 }
 
 Folders Folders::FromEnvironment(std::string_view app, std::string binaryDir) {
@@ -145,8 +238,7 @@ Folders Folders::FromEnvironment(std::string_view app, std::string binaryDir) {
     if (!found) {
         refused = SettingsFailure{SettingsFault::Folder, settings};
     } else {
-        MakeFolders(settings, 0700);
-        refused = SettingsFolderRefusal(settings);
+        refused = MakeSettingsFolder(settings);
     }
     if (refused) {
         Folders f(std::move(program), std::string());
@@ -161,16 +253,15 @@ Folders Folders::FromEnvironment(std::string_view app, std::string binaryDir) {
 std::string Folders::ProgramPath(std::string_view relative) const { return Join(programDir_, relative); }
 
 std::string Folders::ReadPath(std::string_view relative) const {
-    if (settingsDir_.empty()) {
-        // A file that is missing is not made in the program folder either.
-        const std::string shipped = Join(programDir_, relative);
-        return Exists(shipped) ? shipped : Join(kNowhere, relative);
-    }
-    const std::string own = Join(settingsDir_, relative);
-    if (Exists(own)) return own;
     const std::string shipped = Join(programDir_, relative);
+    const std::string own = settingsDir_.empty() ? std::string() : Join(settingsDir_, relative);
+    // Judged now, as a whole: a settings folder that is not the user's own
+    // any more is like a refused one.
+    const bool usable = !own.empty() && !SettingsFileRefusal(own, settingsDir_);
+    if (usable && Exists(own)) return own;
     if (Exists(shipped)) return shipped;
-    return own;
+    // A file that is missing is made in no folder but a usable settings folder.
+    return usable ? own : Join(kNowhere, relative);
 }
 
 std::string Folders::WritePath(std::string_view relative) const {

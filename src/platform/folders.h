@@ -14,18 +14,22 @@
 // program folder when it is there; it is always written to the settings folder.
 //
 // The settings folder is used only when it is the user's own: a folder (or a
-// link the user made to one) that belongs to the user and that no one else
-// may write. Any other folder could hold files that someone else put there or
-// reads: settings are then neither read from it nor written anywhere for
-// this run, and the settings notice says why. Such a run reads as one with
-// an empty settings folder: a file the program folder does not ship is
-// missing, and its reader takes its missing-file default.
+// link the user made to one) that belongs to the user, that no one else may
+// write, and that no one else can replace from a folder above it. Any other
+// folder could hold files that someone else put there or reads: settings
+// are then neither read from it nor written anywhere for this run, and the
+// settings notice says why. Such a run reads as one with an empty settings
+// folder: a file the program folder does not ship is missing, and its
+// reader takes its missing-file default.
 //
-// The folder is judged again wherever a settings file is written or made
-// (SettingsFileRefusal, used by the writers of the programs' small files and
-// of Qt's settings files): a folder that was the user's own at start but was
-// replaced since, by someone else's, by one that others may write, or by
-// someone else's link, receives nothing.
+// The folder is judged again, as a whole, wherever one of its files is read
+// or written (SettingsFileRefusal: the settings folder itself, the folders
+// above it, and every folder between it and the file), by the readers of
+// Folders::ReadPath, the port links of ports/, and the writers of the
+// programs' small files and of Qt's settings files: a folder that was the
+// user's own at start but was replaced since (by someone else's, by one that
+// others may write, by someone else's link), or opened to others, gives
+// nothing and receives nothing.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,8 +60,10 @@ public:
     std::string ProgramPath(std::string_view relative) const;
     // The file to read: the settings folder's copy when it exists, else the
     // program folder's copy when that exists, else the settings folder's path.
-    // Without a settings folder: the program folder's copy when it exists,
-    // else a path where nothing can be made (see WritePath).
+    // The settings folder is judged as a whole now (SettingsFileRefusal): one
+    // that is not the user's own any more reads as a refused one. Without a
+    // settings folder: the program folder's copy when it exists, else a path
+    // where nothing can be made (see WritePath).
     std::string ReadPath(std::string_view relative) const;
     // The file to write, in the settings folder; its folders are created
     // (mode 0700) when missing, while the settings folder is still the
@@ -94,14 +100,31 @@ std::string SettingsFolderPath(std::string_view app, bool* found = nullptr);
 // Why the folder at `path` may not keep this user's settings; nothing when it
 // may: it is a folder, or a link the user owns to one, that belongs to the
 // user (the effective user id) and that neither its group nor others may
-// write. A path that is no folder at all: SettingsFault::Folder; a folder
-// (or link) that is not the user's own: SettingsFault::NotOwn.
+// write; and no one else can replace it, or a folder above it, from a folder
+// above: every entry from it up to the root, along the path as given and
+// along its real path, belongs to the user or to root, and so does every
+// folder that holds one, which, when its group or others may write it, is
+// sticky (as /tmp is: there only an entry's owner may rename or remove it).
+// A path that is no folder at all: SettingsFault::Folder; a folder (or link)
+// that is not the user's own: SettingsFault::NotOwn, naming `path`.
 std::optional<SettingsFailure> SettingsFolderRefusal(const std::string& path);
 
-// Why a settings file may not be written or made at `path` now: the
-// refusal of the folder that holds it (SettingsFolderRefusal); nothing when
-// it may. Asked right before each write, so that a folder checked at start
-// and replaced since receives nothing.
-std::optional<SettingsFailure> SettingsFileRefusal(const std::string& path);
+// Makes the settings folder `path` when it is missing (mode 0700, with any
+// missing folder above it), only where no one else could replace what is
+// made; then judges it (SettingsFolderRefusal). Refused as NotOwn, with
+// nothing made, when the nearest folder that is there would let someone
+// else replace it.
+std::optional<SettingsFailure> MakeSettingsFolder(const std::string& path);
+
+// Why a file of the settings folder `settingsFolder` may not be read,
+// written or made at `path` now; nothing when it may: the settings folder
+// judged as a whole (SettingsFolderRefusal), and every folder between it and
+// the file the user's own as well (one that is missing holds nothing, and
+// only the user may make it). `settingsFolder` empty: the file's own folder
+// is its settings folder. A path that does not lie below the settings
+// folder is refused. Asked right before each read and write, so that a
+// folder checked at start and replaced or opened to others since gives and
+// receives nothing.
+std::optional<SettingsFailure> SettingsFileRefusal(const std::string& path, const std::string& settingsFolder = {});
 
 }  // namespace tmk

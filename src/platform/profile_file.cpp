@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "platform/ascii_case.h"
+#include "platform/folders.h"
 #include "platform/small_file.h"
 
 namespace tmk {
@@ -50,12 +51,22 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
 
 }  // namespace
 
-ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) { Reload(); }
+ProfileFile::ProfileFile(std::string path, std::string settingsFolder)
+    : path_(std::move(path)), settingsFolder_(std::move(settingsFolder)) {
+    Reload();
+}
 
 void ProfileFile::Reload() {
     lines_.clear();
     eol_ = "\r\n";
     endsWithEol_ = true;
+    // Nothing is read from a settings folder that is not the user's own:
+    // it is judged again at the next read.
+    if (!settingsFolder_.empty() && SettingsFileRefusal(path_, settingsFolder_)) {
+        identity_.reset();
+        state_ = State::Missing;
+        return;
+    }
     identity_ = IdentityOf(path_);
     Bytes content;
     if (!ReadSmallFile(path_, content)) {
@@ -135,7 +146,7 @@ bool ProfileFile::WriteString(std::string_view sectionText, std::string_view key
         text += lines[i];
         if (i + 1 < lines.size() || endsWithEol_ || f.keyLine < 0) text += eol_;
     }
-    if (!SaveSmallFile(path_, Bytes(text.begin(), text.end()), LongerFile::Truncate)) return false;
+    if (!SaveSmallFile(path_, Bytes(text.begin(), text.end()), LongerFile::Truncate, settingsFolder_)) return false;
     lines_ = std::move(lines);
     if (f.keyLine < 0) endsWithEol_ = true;
     state_ = State::Loaded;

@@ -17,7 +17,12 @@ namespace tmk {
 class ProfileFile {
 public:
     // Reads the file now; a missing or unreadable file reads as empty.
-    explicit ProfileFile(std::string path);
+    // With `settingsFolder`, the file is one of that settings folder: it is
+    // read only while the folder is judged the user's own as a whole
+    // (SettingsFileRefusal, platform/folders.h), and reads as missing
+    // otherwise; every write is judged so too. Without it, a write is
+    // judged with the file's own folder as its settings folder.
+    explicit ProfileFile(std::string path, std::string settingsFolder = {});
 
     const std::string& path() const { return path_; }
     // The file was there and could be read.
@@ -35,7 +40,7 @@ public:
     // changes one line only. The file is read again first when it changed
     // on disk, so no other line of it is lost. False when the file cannot be
     // written, exists but cannot be read (its lines could not be kept), or
-    // lies in a folder that is not the user's own (SaveSmallFile).
+    // lies in a settings folder that is not the user's own (SaveSmallFile).
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
     // Reads the file again.
@@ -55,6 +60,7 @@ private:
     enum class State { Missing, Loaded, Unreadable };
 
     std::string path_;
+    std::string settingsFolder_;  // the settings folder the file belongs to; empty: none named
     State state_ = State::Missing;
     std::optional<FileIdentity> identity_;  // of the file read last
     std::vector<std::string> lines_;  // without their line ends

@@ -25,10 +25,12 @@ struct SettingsFailure {
     std::string where;  // the folder or the file
 };
 
-// Why the settings file `path` could not be written, judged from what is on
-// disk now. The folder is named unless the file alone is the cause; a folder
-// that takes files but is not the user's own, as such (NotOwn).
-SettingsFailure WhyNotWritten(const std::string& path);
+// Why the settings file `path` of the settings folder `settingsFolder` (the
+// file's own folder when empty) could not be written, judged from what is on
+// disk now. The folder is named unless the file alone is the cause; a
+// settings folder that takes files but is not the user's own, or a folder of
+// it that is not, as such (NotOwn).
+SettingsFailure WhyNotWritten(const std::string& path, const std::string& settingsFolder = {});
 
 class SettingsNotice {
 public:
@@ -39,9 +41,11 @@ public:
     // settings folder was refused): every failure is told as this.
     std::optional<SettingsFailure> refused;
 
-    // Takes the result of writing the settings file `path` and hands it back.
-    bool Note(bool written, const std::string& path) const {
-        if (!written && !shown_) Tell(refused ? *refused : WhyNotWritten(path));
+    // Takes the result of writing the settings file `path` (of the settings
+    // folder `settingsFolder`, the file's own folder when empty) and hands
+    // it back.
+    bool Note(bool written, const std::string& path, const std::string& settingsFolder = {}) const {
+        if (!written && !shown_) Tell(refused ? *refused : WhyNotWritten(path, settingsFolder));
         return written;
     }
     // Tells this failure, unless the run's notice was shown already.

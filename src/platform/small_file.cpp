@@ -39,17 +39,18 @@ bool ReadSmallFile(const std::string& path, Bytes& content) {
     return true;
 }
 
-bool SaveSmallFile(const std::string& path, const Bytes& content, LongerFile longer) {
-    if (SettingsFileRefusal(path)) {
+bool SaveSmallFile(const std::string& path, const Bytes& content, LongerFile longer,
+                   const std::string& settingsFolder) {
+    if (SettingsFileRefusal(path, settingsFolder)) {
         errno = EPERM;
         return false;
     }
     return SaveFile(path, content, longer);
 }
 
-bool CopySmallFile(const std::string& from, const std::string& to) {
+bool CopySmallFile(const std::string& from, const std::string& to, const std::string& settingsFolder) {
     Bytes content;
-    return ReadSmallFile(from, content) && SaveSmallFile(to, content, LongerFile::Truncate);
+    return ReadSmallFile(from, content) && SaveSmallFile(to, content, LongerFile::Truncate, settingsFolder);
 }
 
 bool MayHandSmallFileOn(const std::string& path) {

@@ -25,14 +25,16 @@ FileHandle OpenSmallFile(const std::string& path, OpenFor mode, std::optional<un
 // ENOENT when it is missing, EFBIG when it is too large).
 bool ReadSmallFile(const std::string& path, Bytes& content);
 
-// Writes a small file with SaveFile, in a folder of the user's own only
-// (SettingsFileRefusal, platform/folders.h, judged right before the write):
-// a small file is one of the programs' own, kept for the user. False when
-// the folder is refused, nothing written.
-bool SaveSmallFile(const std::string& path, const Bytes& content, LongerFile longer);
+// Writes a small file with SaveFile, in a settings folder of the user's own
+// only (SettingsFileRefusal, platform/folders.h, judged right before the
+// write): a small file is one of the programs' own, kept for the user.
+// `settingsFolder` is the settings folder the file belongs to (the file's
+// own folder when empty). False when the folder is refused, nothing written.
+bool SaveSmallFile(const std::string& path, const Bytes& content, LongerFile longer,
+                   const std::string& settingsFolder = {});
 
 // Copies the small file `from` to `to` (written with SaveSmallFile).
-bool CopySmallFile(const std::string& from, const std::string& to);
+bool CopySmallFile(const std::string& from, const std::string& to, const std::string& settingsFolder = {});
 
 // For a file that a library opens by itself (with a blocking open and no
 // size limit): true when it is missing or a regular file within the limit.

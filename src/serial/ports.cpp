@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/folders.h"
 #include "serial/port_choice.h"
 
 namespace tmk {
@@ -10,10 +11,6 @@ namespace tmk {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string LinkPath(int port, const std::string& settingsDir) {
-    return (fs::path(settingsDir) / "ports" / ("COM" + std::to_string(port))).string();
-}
 
 std::string RuleDevice(int port) {
     if (port >= 1 && port <= 32) return "/dev/ttyS" + std::to_string(port - 1);
@@ -32,12 +29,28 @@ bool IsLink(const std::string& path) {
     return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
-// The ports/COMn entry of the settings folder for a port number, "" when
-// there is none.
-std::string PortsEntry(int port, const std::string& settingsDir) {
+// The ports/ folder of the settings folder when its links may be followed
+// now: the settings folder judged the user's own as a whole, and ports/
+// with it (platform/folders.h); "" when they may not, or there is none.
+std::string LinksFolder(const std::string& settingsDir) {
     if (settingsDir.empty()) return {};
-    const std::string link = LinkPath(port, settingsDir);
+    const std::string links = (fs::path(settingsDir) / "ports").string();
+    return SettingsFolderRefusal(settingsDir) || SettingsFolderRefusal(links) ? std::string() : links;
+}
+
+// The COMn entry of a judged ports/ folder for a port number, "" when there
+// is none.
+std::string PortsEntry(int port, const std::string& linksFolder) {
+    if (linksFolder.empty()) return {};
+    const std::string link = (fs::path(linksFolder) / ("COM" + std::to_string(port))).string();
     return IsLink(link) || Exists(link) ? link : std::string();
+}
+
+// The device a port number (1 to kMaxComPort) names: its link in the
+// judged ports/ folder, else the rule's device.
+std::string DeviceOf(int port, const std::string& linksFolder) {
+    if (std::string entry = PortsEntry(port, linksFolder); !entry.empty()) return entry;
+    return RuleDevice(port);
 }
 
 // Where a link points, as a full path (a relative target is taken from the
@@ -53,8 +66,7 @@ std::string LinkTarget(const std::string& path) {
 
 std::string ComPortDevice(int16_t port, const std::string& settingsDir) {
     if (port < 1 || port > kMaxComPort) return {};
-    if (std::string entry = PortsEntry(port, settingsDir); !entry.empty()) return entry;
-    return RuleDevice(port);
+    return DeviceOf(port, LinksFolder(settingsDir));
 }
 
 std::string ResolvedDevice(const std::string& path) {
@@ -65,7 +77,7 @@ std::string ResolvedDevice(const std::string& path) {
 
 std::string ComPortDeviceText(int16_t port, const std::string& settingsDir) {
     if (port < 1 || port > kMaxComPort) return {};
-    const std::string entry = PortsEntry(port, settingsDir);
+    const std::string entry = PortsEntry(port, LinksFolder(settingsDir));
     const std::string named = entry.empty() ? RuleDevice(port) : entry;
     if (named.empty()) return {};
     const std::string shown = entry.empty() ? named : LinkTarget(entry);
@@ -75,8 +87,9 @@ std::string ComPortDeviceText(int16_t port, const std::string& settingsDir) {
 
 std::vector<std::string> SystemPortList::ports() const {
     std::vector<std::string> list;
+    const std::string links = LinksFolder(settingsDir_);  // judged once for the whole list
     for (int n = 1; n <= kMaxComPort; ++n)
-        if (Exists(ComPortDevice(static_cast<int16_t>(n), settingsDir_))) list.push_back("COM" + std::to_string(n));
+        if (Exists(DeviceOf(n, links))) list.push_back("COM" + std::to_string(n));
     return list;
 }
 

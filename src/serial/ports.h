@@ -3,7 +3,10 @@
 // A number names a device by a fixed rule: COM1-COM32 are /dev/ttyS0-31,
 // COM33-COM64 /dev/ttyUSB0-31, COM65-COM96 /dev/ttyACM0-31. A link
 // ports/COMn in the settings folder overrides or adds a number (a USB
-// adapter by its /dev/serial/by-id name, a pseudo-terminal in tests).
+// adapter by its /dev/serial/by-id name, a pseudo-terminal in tests). The
+// links are followed only while the settings folder is the user's own,
+// judged as a whole at each lookup (platform/folders.h): the links of a
+// folder that someone else swapped in or can change are not followed.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -29,32 +29,41 @@ int16_t ParseComPort(std::string_view v) {
     return static_cast<int16_t>(value);
 }
 
-SetupSettings::SetupSettings(std::string readPath, std::string writePath, const AnswerSealer& sealer, CodePage page)
-    : readPath_(std::move(readPath)), writePath_(std::move(writePath)), sealer_(sealer), page_(page) {}
+SetupSettings::SetupSettings(std::string readPath, std::string writePath, const AnswerSealer& sealer, CodePage page,
+                             std::string settingsFolder)
+    : readPath_(std::move(readPath)),
+      writePath_(std::move(writePath)),
+      settingsFolder_(settingsFolder.empty() ? FolderOf(writePath_) : std::move(settingsFolder)),
+      sealer_(sealer),
+      page_(page) {}
 
 SetupSettings::SetupSettings(const Folders& folders, const AnswerSealer& sealer, CodePage page)
-    : SetupSettings(folders.ReadPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page) {
+    : SetupSettings(folders.ProgramPath("mysetup.ini"), folders.WritePath("mysetup.ini"), sealer, page,
+                    folders.settingsDir()) {
     notice.refused = folders.settingsRefused();
 }
 
 ProfileFile& SetupSettings::file(const std::string& path) const {
     if (!file_ || file_->path() != path)
-        file_.emplace(path);
+        file_.emplace(path, path == writePath_ ? settingsFolder_ : std::string());
     else
         file_->Refresh();
     return *file_;
 }
 
 std::string SetupSettings::read(std::string_view key) const {
-    std::string v = file(Exists(writePath_) ? writePath_ : readPath_).GetString(kSection, key);
+    // The settings folder's file while the folder is the user's own and the
+    // file is there.
+    const bool own = !SettingsFileRefusal(writePath_, settingsFolder_) && Exists(writePath_);
+    std::string v = file(own ? writePath_ : readPath_).GetString(kSection, key);
     if (v.size() > kValueMax) v.resize(kValueMax);
     return v;
 }
 
 bool SetupSettings::write(std::string_view key, std::string_view value) {
     if (!Exists(writePath_) && readPath_ != writePath_ && Exists(readPath_))
-        CopySmallFile(readPath_, writePath_);
-    return notice.Note(file(writePath_).WriteString(kSection, key, value), writePath_);
+        CopySmallFile(readPath_, writePath_, settingsFolder_);
+    return notice.Note(file(writePath_).WriteString(kSection, key, value), writePath_, settingsFolder_);
 }
 
 int16_t SetupSettings::comPort() const { return ParseComPort(read("comPort")); }

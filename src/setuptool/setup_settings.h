@@ -46,10 +46,14 @@ int16_t ParseComPort(std::string_view value);
 
 class SetupSettings : public ProtectMemory {
 public:
-    // readPath: the file to read (the settings folder's, or the shipped one);
-    // writePath: the settings folder's file. Texts are kept in UTF-8 in the
-    // file and as bytes of the code page in the record.
-    SetupSettings(std::string readPath, std::string writePath, const AnswerSealer& sealer, CodePage page);
+    // writePath: the file of the settings folder `settingsFolder` (its own
+    // folder when empty), read while it is there; readPath: the file read
+    // when it is not (the shipped one). The settings folder is judged as a
+    // whole at each read and write (platform/folders.h): one that is not the
+    // user's own (any more) is like an empty one. Texts are kept in UTF-8 in
+    // the file and as bytes of the code page in the record.
+    SetupSettings(std::string readPath, std::string writePath, const AnswerSealer& sealer, CodePage page,
+                  std::string settingsFolder = {});
     // The running tool's: mysetup.ini of the settings folder (read from the
     // program folder when missing there); when the settings folder was
     // refused, nothing is kept and the notice tells why.
@@ -76,6 +80,7 @@ private:
     void writeAnswer(const std::string& answer);
 
     std::string readPath_, writePath_;
+    std::string settingsFolder_;  // of writePath_
     mutable std::optional<ProfileFile> file_;
     const AnswerSealer& sealer_;
     CodePage page_;

@@ -12,13 +12,13 @@
 #include "platform/small_file.h"
 #include "platform/ascii_case.h"
 #include "platform/number_text.h"
-#include "platform/profile_file.h"
 #include "shell/document_store.h"
 
 namespace tmk {
 namespace {
 
 constexpr const char* kSection = "language";
+constexpr const char* kMySetup = "language/mysetup.ini";
 
 std::optional<int16_t> ReadInt16(const ProfileFile& f, const char* key) {
     const auto v = ParseNumber(f.GetString(kSection, key));
@@ -64,14 +64,19 @@ bool WriteBackSerialSettings(const AppState& state, ProfileFile& mysetup) {
     return mysetup.WriteString(kSection, "comPort", std::to_string(state.comm.gComPort)) && firstRun;
 }
 
-std::string MySetupPath(const Folders& folders) {
-    constexpr const char* kMySetup = "language/mysetup.ini";
+ProfileFile MySetupFile(const Folders& folders) {
     const std::string path = folders.WritePath(kMySetup);
     std::error_code ec;
     const std::string shipped = folders.ProgramPath(kMySetup);
     if (!std::filesystem::exists(path, ec) && std::filesystem::exists(shipped, ec))
-        CopySmallFile(shipped, path);
-    return path;
+        CopySmallFile(shipped, path, folders.settingsDir());
+    return ProfileFile(path, folders.settingsDir());
+}
+
+void WriteSerialSetting(const AppState& state, const Folders& folders, const std::string& key,
+                        const std::string& value) {
+    ProfileFile mysetup = MySetupFile(folders);
+    state.settingsNotice.Note(mysetup.WriteString(kSection, key, value), mysetup.path(), folders.settingsDir());
 }
 
 void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& documents) {
@@ -91,13 +96,13 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
 
     state.gIsVista = false;  // this system never counts as that Windows version
 
-    ProfileFile mysetup(MySetupPath(env.folders));
+    ProfileFile mysetup = MySetupFile(env.folders);
     if (env.folders.settingsDir().empty())  // no settings kept: the shipped file, if any, is read
-        ReadSerialSettings(state, ProfileFile(env.folders.ReadPath("language/mysetup.ini")));
+        ReadSerialSettings(state, ProfileFile(env.folders.ReadPath(kMySetup)));
     else
         ReadSerialSettings(state, mysetup);
     CheckComPort(state, env.comPortExists, env.firstComPort);
-    state.settingsNotice.Note(WriteBackSerialSettings(state, mysetup), mysetup.path());
+    state.settingsNotice.Note(WriteBackSerialSettings(state, mysetup), mysetup.path(), env.folders.settingsDir());
 
     InitTestMode(doc, env.folders.ReadPath("TestData.ini"));
     documents.NewData(state, env.prompter);

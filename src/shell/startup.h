@@ -1,16 +1,17 @@
 #pragma once
 // The steps of TMK27P's start-up that decide program-wide state: the
-// language, the serial settings of language/mysetup.ini and the port check.
+// language, the serial settings of language/mysetup.ini (which Set COM
+// writes too) and the port check.
 #include <functional>
 
 #include "platform/folders.h"
+#include "platform/profile_file.h"
 #include "platform/prompter.h"
 #include "shell/app_state.h"
 
 namespace tmk {
 
 class DocumentStore;
-class ProfileFile;
 
 // The language, its text file, and the language the windows show first.
 void SetStartLanguage(AppState& state, bool systemIsSimplifiedChinese);
@@ -49,8 +50,15 @@ void StartBeforeMainWindow(AppState& state, StartupEnv& env, DocumentStore& docu
 // editor's field choices and Setting.ini.
 void StartAfterMainWindow(AppState& state, const Folders& folders);
 
-// language/mysetup.ini in the settings folder; a copy shipped in the program
-// folder is taken over the first time.
-std::string MySetupPath(const Folders& folders);
+// language/mysetup.ini of the settings folder, read and written only while
+// that folder is the user's own as a whole (ProfileFile with its settings
+// folder); a copy shipped in the program folder is taken over the first
+// time.
+ProfileFile MySetupFile(const Folders& folders);
+
+// Writes one key of section "language" of mysetup.ini (the port dialog's
+// "comPort" and "Handshaking"); a failure is told to the settings notice.
+void WriteSerialSetting(const AppState& state, const Folders& folders, const std::string& key,
+                        const std::string& value);
 
 }  // namespace tmk

@@ -124,6 +124,14 @@ TEST(Folders, ASettingsFolderThatIsNotTheUsersOwnIsNotUsed) {
          std::nullopt},
         {"a file in the folder's place",
          [](const std::string& f, const std::string&) { std::ofstream(f) << "x"; }, SettingsFault::Folder},
+        {"own, in a folder others may write",
+         [&](const std::string& f, const std::string& config) {
+             folderWithMode(0700)(f, config);
+             ::chmod(config.c_str(), 0777);
+         },
+         SettingsFault::NotOwn},
+        {"missing, in a folder others may write: not made",
+         [](const std::string&, const std::string& config) { ::chmod(config.c_str(), 0777); }, SettingsFault::NotOwn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +140,7 @@ TEST(Folders, ASettingsFolderThatIsNotTheUsersOwnIsNotUsed) {
         const std::string folder = config / "tmk27p";
         c.make(folder, config.path());
         std::error_code ec;
+        const bool existed = std::filesystem::exists(folder, ec);
         if (std::filesystem::is_directory(folder, ec)) {
             // What someone else left there to be read.
             std::ofstream(folder + "/Setting.ini") << "planted";
@@ -162,6 +171,168 @@ TEST(Folders, ASettingsFolderThatIsNotTheUsersOwnIsNotUsed) {
             if (fd >= 0) ::close(fd);
         }
         EXPECT_FALSE(std::filesystem::exists(folder + "/language", ec));
+        EXPECT_EQ(std::filesystem::exists(folder, ec), existed);  // nor the folder itself
+    }
+}
+
+// No folder above the settings folder lets someone else replace it: every
+// folder from the root down to it belongs to the user or to root, and one
+// that its group or others may write is sticky (as /tmp), with the user's
+// entry in it; the same along the links on the way and along the real path
+// they lead to. A missing settings folder is made only where it would be
+// used. (The tests run as root: "someone else" is uid 65534.)
+TEST(Folders, NoFolderAboveTheSettingsFolderLetsSomeoneElseReplaceIt) {
+    constexpr uid_t kOther = 65534;
+    const auto folder = [](const std::string& path, mode_t mode = 0700, uid_t owner = 0) {
+        EXPECT_EQ(::mkdir(path.c_str(), 0700), 0) << path;
+        EXPECT_EQ(::chmod(path.c_str(), mode), 0) << path;
+        EXPECT_EQ(::chown(path.c_str(), owner, owner), 0) << path;
+        return path;
+    };
+    const auto link = [](const std::string& target, const std::string& path, uid_t owner = 0) {
+        EXPECT_EQ(::symlink(target.c_str(), path.c_str()), 0) << path;
+        EXPECT_EQ(::lchown(path.c_str(), owner, owner), 0) << path;
+        return path;
+    };
+    struct Case {
+        const char* name;
+        // Makes the folders above the settings folder in `top` (private);
+        // gives the folder that holds it.
+        std::function<std::string(const std::string& top)> above;
+        bool used;
+    };
+    const Case cases[] = {
+        {"a private folder holds it", [&](const std::string& t) { return folder(t + "/a"); }, true},
+        {"a folder only the user may write holds it", [&](const std::string& t) { return folder(t + "/a", 0755); },
+         true},
+        {"others may write the folder that holds it", [&](const std::string& t) { return folder(t + "/a", 0777); },
+         false},
+        {"its group may write the folder that holds it", [&](const std::string& t) { return folder(t + "/a", 0770); },
+         false},
+        {"anyone may write the sticky folder that holds it",
+         [&](const std::string& t) { return folder(t + "/a", 01777); }, true},
+        {"someone else's folder holds it", [&](const std::string& t) { return folder(t + "/a", 0755, kOther); }, false},
+        {"someone else's sticky folder that anyone may write holds it",
+         [&](const std::string& t) { return folder(t + "/a", 01777, kOther); }, false},
+        {"others may write a folder further up",
+         [&](const std::string& t) {
+             folder(t + "/a", 0777);
+             return folder(t + "/a/b");
+         },
+         false},
+        {"a sticky folder further up that anyone may write, the folder below it the user's",
+         [&](const std::string& t) {
+             folder(t + "/a", 01777);
+             return folder(t + "/a/b");
+         },
+         true},
+        {"a sticky folder further up that anyone may write, the folder below it someone else's",
+         [&](const std::string& t) {
+             folder(t + "/a", 01777);
+             return folder(t + "/a/b", 0755, kOther);
+         },
+         false},
+        {"through the user's link to a private folder",
+         [&](const std::string& t) { return link(folder(t + "/real"), t + "/a"); }, true},
+        {"through someone else's link",
+         [&](const std::string& t) { return link(folder(t + "/real"), t + "/a", kOther); }, false},
+        {"through a link to a folder that others may write",
+         [&](const std::string& t) { return link(folder(t + "/real", 0777), t + "/a"); }, false},
+        {"through a link to a folder in one that others may write",
+         [&](const std::string& t) {
+             folder(t + "/pub", 0777);
+             return link(folder(t + "/pub/real"), t + "/a");
+         },
+         false},
+        {"through a link in a folder that others may write",
+         [&](const std::string& t) {
+             folder(t + "/pub", 0777);
+             return link(folder(t + "/real"), t + "/pub/a");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder program, tmp;
+        const std::string settings = c.above(tmp.path()) + "/tmk27p";
+        test::ScopedEnv env;
+        env.set("TMK_PROGRAM_DIR", program.path()).set("TMK_SETTINGS_DIR", settings);
+
+        folder(settings);
+        const Folders there = Folders::FromEnvironment("tmk27p");
+        EXPECT_EQ(there.settingsRefused().has_value(), !c.used);
+        if (!c.used) {
+            EXPECT_EQ(there.settingsRefused()->fault, SettingsFault::NotOwn);
+            EXPECT_EQ(there.settingsRefused()->where, settings);
+            EXPECT_EQ(there.settingsDir(), "");
+        }
+
+        // Missing: made only where it is used.
+        ASSERT_EQ(::rmdir(settings.c_str()), 0);
+        const Folders made = Folders::FromEnvironment("tmk27p");
+        EXPECT_EQ(made.settingsRefused().has_value(), !c.used);
+        std::error_code ec;
+        EXPECT_EQ(std::filesystem::exists(settings, ec), c.used);
+    }
+}
+
+// A file of the settings folder is judged with the settings folder as a
+// whole and every folder between them: a file in a private language/ of a
+// settings folder that others may write, or in a language/ that others may
+// write, may be neither read nor written.
+TEST(Folders, ASettingsFileIsJudgedWithEveryFolderOnItsWay) {
+    struct Case {
+        const char* name;
+        mode_t settingsMode, languageMode;
+        const char* refused;  // the folder named, "" when the file may be used
+    };
+    const Case cases[] = {
+        {"both private", 0700, 0700, ""},
+        {"others may write the settings folder", 0777, 0700, "tmk27p"},
+        {"anyone may write the settings folder, sticky", 01777, 0700, "tmk27p"},
+        {"others may write language/", 0700, 0777, "tmk27p/language"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        const std::string settings = tmp / "tmk27p";
+        const std::string file = tmp.write("tmk27p/language/mysetup.ini", "[language]\r\n");
+        ASSERT_EQ(::chmod((tmp / "tmk27p/language").c_str(), c.languageMode), 0);
+        ASSERT_EQ(::chmod(settings.c_str(), c.settingsMode), 0);
+        const auto refused = SettingsFileRefusal(file, settings);
+        ASSERT_EQ(refused.has_value(), *c.refused != '\0');
+        if (refused) {
+            EXPECT_EQ(refused->fault, SettingsFault::NotOwn);
+            EXPECT_EQ(refused->where, tmp / c.refused);
+        }
+    }
+    TempFolder tmp;
+    const std::string settings = tmp / "tmk27p";
+    ASSERT_EQ(::mkdir(settings.c_str(), 0700), 0);
+    EXPECT_FALSE(SettingsFileRefusal(settings + "/ports/COM3", settings));  // ports/ missing: nothing below it
+    EXPECT_TRUE(SettingsFileRefusal(tmp / "elsewhere/file", settings));     // not a file of the folder
+    EXPECT_TRUE(SettingsFileRefusal(settings + "2/file", settings));
+}
+
+// A file is read from the settings folder only while that folder is the
+// user's own, judged at each read: once it is opened to others, what the
+// program folder ships is read, and a file it does not ship is missing.
+TEST(Folders, ReadPathJudgesTheSettingsFolderAtEachRead) {
+    TempFolder program, tmp;
+    const std::string settings = tmp / "tmk27p";
+    program.write("Habit.ini", "P");
+    tmp.write("tmk27p/Habit.ini", "S");
+    tmp.write("tmk27p/TestData.ini", "S");
+    ::chmod(settings.c_str(), 0700);
+    const Folders f(program.path(), settings);
+    EXPECT_EQ(f.ReadPath("Habit.ini"), settings + "/Habit.ini");
+    EXPECT_EQ(f.ReadPath("TestData.ini"), settings + "/TestData.ini");
+    ASSERT_EQ(::chmod(settings.c_str(), 0777), 0);
+    EXPECT_EQ(f.ReadPath("Habit.ini"), program / "Habit.ini");
+    for (const char* missing : {"TestData.ini", "Setting.ini"}) {
+        const std::string path = f.ReadPath(missing);
+        EXPECT_EQ(path.rfind(tmp.path(), 0), std::string::npos) << path;
+        EXPECT_EQ(path.rfind(program.path(), 0), std::string::npos) << path;
     }
 }
 

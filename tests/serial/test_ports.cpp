@@ -2,7 +2,12 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
+#include "platform/folders.h"
 #include "serial/ports.h"
+#include "support/replaced_folder.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace tmk {
@@ -71,6 +76,52 @@ TEST(Ports, TheDeviceTextNamesWhereTheNumberLeads) {
     for (const auto& c : cases) EXPECT_EQ(ComPortDeviceText(c.port, root), c.text) << c.port;
     EXPECT_EQ(ResolvedDevice(root + "/ports/COM9"), root + "/ttyUSB0");
     EXPECT_EQ(ResolvedDevice(root + "/ports/COM42"), "");
+}
+
+// The links of ports/ are followed only while the settings folder is the
+// user's own, judged at each lookup: once someone else has swapped in a
+// folder of theirs, or the folder, the one holding it or ports/ is opened
+// to others during the run, a number names the rule's device (or nothing),
+// never a device someone else chose. Both programs, each with its own
+// settings folder and ports/.
+TEST(Ports, LinksAreFollowedOnlyFromAFolderOfTheUsersOwnAtTheMoment) {
+    // Each gives the folder whose ports/ someone else now chooses.
+    std::vector<test::FolderChange> changes = test::FolderChangesDuringARun();
+    changes.push_back({"ports/ opened to others", [](const std::string& f) {
+                           EXPECT_EQ(::chmod((f + "/ports").c_str(), 0777), 0);
+                           return f;
+                       }});
+    for (const char* app : {"tmk27p", "tmk27pseto"}) {
+        for (const test::FolderChange& change : changes) {
+            SCOPED_TRACE(std::string(app) + ": " + change.name);
+            test::TempFolder config;
+            test::ScopedEnv env;
+            env.unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
+            const Folders folders = Folders::FromEnvironment(app);
+            const std::string dir = folders.settingsDir();
+            ASSERT_EQ(dir, config / app);
+            const std::string mine = config.write("mine", "");
+            ASSERT_EQ(::mkdir((dir + "/ports").c_str(), 0700), 0);
+            fs::create_symlink(mine, dir + "/ports/COM3");
+            fs::create_symlink(mine, dir + "/ports/COM150");
+            ASSERT_EQ(ComPortDevice(3, dir), dir + "/ports/COM3");
+
+            const std::string theirs = config.write("theirs", "");
+            const std::string landing = change.make(dir);
+            fs::create_directories(landing + "/ports");
+            for (const char* n : {"COM3", "COM150", "COM151"}) {
+                fs::remove(landing + "/ports/" + n);
+                fs::create_symlink(theirs, landing + "/ports/" + n);
+            }
+            EXPECT_EQ(ComPortDevice(3, dir), "/dev/ttyS2");
+            EXPECT_EQ(ComPortDevice(151, dir), "");
+            EXPECT_EQ(ComPortDeviceText(3, dir), "/dev/ttyS2");
+            EXPECT_EQ(ComPortDeviceText(150, dir), "");
+            const auto ports = SystemPortList(dir).ports();
+            EXPECT_EQ(std::find(ports.begin(), ports.end(), "COM150"), ports.end());
+            EXPECT_EQ(std::find(ports.begin(), ports.end(), "COM151"), ports.end());
+        }
+    }
 }
 
 TEST(Ports, ExistsFirstAndFill) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -276,6 +277,8 @@ TEST(SetupSettings, AFolderThatIsNotTheUsersOwnIsNeitherReadNorWritten) {
     const std::pair<const char*, void (*)(const std::string&)> cases[] = {
         {"another user's", [](const std::string& f) { ASSERT_EQ(::chown(f.c_str(), 65534, 65534), 0); }},
         {"others may write", [](const std::string& f) { ::chmod(f.c_str(), 0703); }},
+        {"the user's own, in a folder others may write",
+         [](const std::string& f) { ::chmod(std::filesystem::path(f).parent_path().c_str(), 0777); }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
@@ -314,11 +317,13 @@ TEST(SetupSettings, AFolderThatIsNotTheUsersOwnIsNeitherReadNorWritten) {
 }
 
 // A settings folder that was the user's own at start and is replaced during
-// the run receives nothing: not the port, the question, the sealed answer,
-// nor a key for the answer; the user is told once why.
-TEST(SetupSettings, AFolderReplacedDuringTheRunReceivesNothing) {
-    for (const test::FolderReplacement& replacement : test::kFolderReplacements) {
-        SCOPED_TRACE(replacement.name);
+// the run, or opened to others in place, receives nothing: not the port, the
+// question, the sealed answer, nor a key for the answer; the user is told
+// once why. Nor is anything read from it any more: a port and question put
+// there are not taken, as from an empty settings folder.
+TEST(SetupSettings, AFolderThatStopsBeingTheUsersOwnDuringTheRunReceivesNothing) {
+    for (const test::FolderChange& change : test::FolderChangesDuringARun()) {
+        SCOPED_TRACE(change.name);
         test::TempFolder program, config;
         test::ScopedEnv env;
         env.set("TMK_PROGRAM_DIR", program.path()).unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
@@ -332,13 +337,22 @@ TEST(SetupSettings, AFolderReplacedDuringTheRunReceivesNothing) {
         ASSERT_EQ(settings.comPort(), 3);
 
         const std::string folder = config / "tmk27pseto";
-        const std::string landing = test::ReplaceFolder(folder, replacement);
+        const std::string landing = change.make(folder);
+        const bool replaced = std::filesystem::exists(folder + ".old");
         settings.saveComPort(5);
         settings.save("Car", "Secret");
-        EXPECT_TRUE(std::filesystem::is_empty(landing));
+        if (replaced) EXPECT_TRUE(std::filesystem::is_empty(landing));
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].fault, SettingsFault::NotOwn);
         EXPECT_EQ(told[0].where, folder);
-        EXPECT_EQ(test::TempFolder::read(folder + ".old/mysetup.ini"), "[language]\r\ncomPort=3\r\n");
+        EXPECT_EQ(test::TempFolder::read((replaced ? folder + ".old" : folder) + "/mysetup.ini"),
+                  "[language]\r\ncomPort=3\r\n");
+        EXPECT_FALSE(std::filesystem::exists(landing + "/answer.key"));
+
+        std::ofstream(landing + "/mysetup.ini") << "[language]\r\ncomPort=7\r\nQuestion=Theirs\r\n";
+        EXPECT_EQ(settings.comPort(), 0);
+        ProtectData p;
+        settings.loadProtect(p);
+        EXPECT_EQ(TrimNullStr(p.EnteredQuestion), "");
     }
 }

@@ -12,12 +12,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
 
 #include "channels/batch_fun.h"
+#include "data/setting_records.h"
 #include "lang/messages.h"
 #include "platform/profile_file.h"
 #include "shell/document_store.h"
@@ -92,6 +94,10 @@ TEST(SettingsFolder, AFolderThatIsNotTheUsersOwnKeepsNothingAndSaysSo) {
         {"another user's", [](const std::string& f) { ASSERT_EQ(::chown(f.c_str(), 65534, 65534), 0); }, false},
         {"others may write", [](const std::string& f) { ::chmod(f.c_str(), 0777); }, false},
         {"its group may write", [](const std::string& f) { ::chmod(f.c_str(), 0770); }, false},
+        {"the user's own, in a folder others may write",
+         [](const std::string& f) { ::chmod(fs::path(f).parent_path().c_str(), 0777); }, false},
+        {"the user's own, in a sticky folder anyone may write",
+         [](const std::string& f) { ::chmod(fs::path(f).parent_path().c_str(), 01777); }, true},
     };
     const std::string setting("\1\0\0\0\0\0\1\0\0\0\0\0", 12);
     for (const Case& c : cases) {
@@ -182,6 +188,15 @@ TEST(SettingsFolder, ARefusedFolderReadsAsAnEmptyOne) {
              return config.path();
          }},
         {"none can be made", [](const TempFolder& config) { return config.write("file", "") + "/config"; }},
+        {"the user's own, in a folder others may write",
+         [](const TempFolder& config) {
+             // What someone else could have swapped in: habits, serial settings.
+             config.write("tmk27p/Habit.ini", std::string("\0\0\0\0\0\0\0\0\1\0", 10));
+             config.write("tmk27p/language/mysetup.ini", "[language]\r\nMaxLinkTimers=9\r\n");
+             EXPECT_EQ(::chmod((config / "tmk27p").c_str(), 0700), 0);
+             EXPECT_EQ(::chmod(config.path().c_str(), 0777), 0);
+             return config.path();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,12 +229,14 @@ TEST(SettingsFolder, ARefusedFolderReadsAsAnEmptyOne) {
 }
 
 // A settings folder that was the user's own at start and is replaced during
-// the run receives nothing: not the flags written at close, the batch
-// editor's choices, nor the serial settings of the port dialog (whose path
-// was taken at start); the notice names the folder, once.
-TEST(SettingsFolder, AFolderReplacedDuringTheRunReceivesNothing) {
-    for (const FolderReplacement& replacement : kFolderReplacements) {
-        SCOPED_TRACE(replacement.name);
+// the run, or opened to others in place, receives nothing: not the flags
+// written at close, the batch editor's choices, nor the serial settings of
+// Set COM (in language/, which stays private: the settings folder is judged
+// as a whole); the notice names the folder, once. Nor is anything read from
+// it any more.
+TEST(SettingsFolder, AFolderThatStopsBeingTheUsersOwnDuringTheRunReceivesNothing) {
+    for (const FolderChange& change : FolderChangesDuringARun()) {
+        SCOPED_TRACE(change.name);
         TempFolder config;
         ScopedEnv env;
         env.set("TMK_PROGRAM_DIR", ShareDir()).unset("TMK_SETTINGS_DIR").set("XDG_CONFIG_HOME", config.path());
@@ -229,23 +246,32 @@ TEST(SettingsFolder, AFolderReplacedDuringTheRunReceivesNothing) {
         AppState& state = run.state;
         ScriptedPrompter& prompter = run.prompter;
         ProgramDocumentStore& documents = run.documents;
-        const std::string mysetup = MySetupPath(folders);
         ASSERT_TRUE(prompter.texts().empty());
 
         const std::string folder = config / "tmk27p";
+        ASSERT_TRUE(fs::exists(folder + "/language/mysetup.ini"));
         const auto original = Contents(folder);
-        const std::string landing = ReplaceFolder(folder, replacement);
+        const std::string landing = change.make(folder);
+        const auto before = Contents(landing);
         state.gSetting.RadioFlag[3] = 1;
         documents.SaveSetting(state);
+        state.gBatchFun[6] = 1;
         state.settingsNotice.Note(SaveBatchFun(state.gBatchFun, folders), folders.WritePath(kBatchFunFile));
-        state.settingsNotice.Note(ProfileFile(mysetup).WriteString("language", "comPort", "10"), mysetup);
+        WriteSerialSetting(state, folders, "comPort", "10");  // Set COM
 
-        EXPECT_TRUE(Contents(landing).empty());
-        EXPECT_EQ(Contents(folder + ".old"), original);
+        EXPECT_EQ(Contents(landing), before);
+        if (fs::exists(folder + ".old")) EXPECT_EQ(Contents(folder + ".old"), original);  // replaced
         EXPECT_EQ(prompter.texts(),
                   std::vector<std::string>{
                       "This settings folder belongs to someone else or others can change it, so settings will not "
                       "be kept:\r\n" + folder});
+
+        // Habits and serial settings put there are not taken.
+        fs::create_directories(landing + "/language");
+        std::ofstream(landing + "/Habit.ini", std::ios::binary) << std::string("\0\0\0\0\0\0\0\0\1\0", 10);
+        std::ofstream(landing + "/language/mysetup.ini") << "[language]\r\ncomPort=10\r\n";
+        EXPECT_EQ(LoadHabit(folders.ReadPath("Habit.ini")).UseOffsetTx, 0);
+        EXPECT_EQ(MySetupFile(folders).GetString("language", "comPort"), "");
     }
 }
 

@@ -122,10 +122,13 @@ TEST(QtSettingsStore, AFolderThatIsNotTheUsersOwnIsNeitherReadNorWritten) {
         const char* name;
         uid_t owner;  // the tests run as root (0)
         mode_t mode;
+        mode_t configMode;  // of the folder that holds it
         bool kept;
     };
-    const Case cases[] = {
-        {"the user's own", 0, 0700, true}, {"another user's", 65534, 0700, false}, {"others may write", 0, 0777, false}};
+    const Case cases[] = {{"the user's own", 0, 0700, 0700, true},
+                          {"another user's", 65534, 0700, 0700, false},
+                          {"others may write", 0, 0777, 0700, false},
+                          {"the user's own, in a folder others may write", 0, 0700, 0777, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tmk::test::TempFolder config;
@@ -133,6 +136,7 @@ TEST(QtSettingsStore, AFolderThatIsNotTheUsersOwnIsNeitherReadNorWritten) {
         const std::string file = config.write("TMK27P/TMK27P.conf", "[Settings]\nMainLeft=77\n");
         ::chmod(folder.c_str(), c.mode);
         ASSERT_EQ(::chown(folder.c_str(), c.owner, c.owner), 0);
+        ::chmod(config.path().c_str(), c.configMode);
         tmk::test::ScopedEnv env;
         env.set("XDG_CONFIG_HOME", config.path());
         tmk::SettingsNotice notice;
@@ -224,6 +228,8 @@ TEST(QtFileDialogSettings, KeptOnlyInAFolderOfTheUsersOwn) {
         {"the user's own", [](const std::string&) {}, false, true},
         {"others may write", [](const std::string& c) { ::chmod(c.c_str(), 0777); }, false, false},
         {"another user's", [](const std::string& c) { ASSERT_EQ(::chown(c.c_str(), 65534, 65534), 0); }, false, false},
+        {"the user's own, in a folder others may write",
+         [](const std::string& c) { ::chmod(std::filesystem::path(c).parent_path().c_str(), 0777); }, false, false},
         {"replaced while the dialog is open", [](const std::string&) {}, true, false},
     };
     // A view other than the dialog's first one: read, the dialog shows it.

@@ -445,6 +445,8 @@ TEST(StorageFaults, FullDiskReadOnlyFolderAndFolderInAFilesPlace) {
              d.write(d.S("language/mysetup.ini"), oldMySetup);
              ::chmod(d.S("language").c_str(), 0555);
              ::chmod(d.settings.c_str(), 0555);
+             // The user's own folder, made read-only: read, never written.
+             for (const std::string& p : {d.settings, d.S("language")}) GiveToChild(p);
          },
          [](ProgramRun& r) {
              r.start();

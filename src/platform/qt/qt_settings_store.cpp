@@ -23,7 +23,7 @@ QtSettingsStore::QtSettingsStore(const std::string& programTitle, const std::str
             refused_ = SettingsFailure{SettingsFault::Folder, "~/.config/" + programTitle};
         } else {
             const std::string folder = config + "/" + programTitle;
-            MakeFolders(folder, 0700);
+            refused_ = MakeSettingsFolder(folder);
             path = QFile::decodeName(folder.c_str()) + "/" + title + ".conf";
         }
     }

@@ -1,7 +1,6 @@
 #include "shell/radio/program_radio.h"
 
 #include "channels/batch_fun.h"
-#include "platform/profile_file.h"
 #include "lang/lang_file.h"
 #include "shell/startup.h"
 
@@ -18,8 +17,8 @@ ProgramRadio::ProgramRadio(MainWindow& main, AppState& state, Prompter& prompter
                           PortDialogServices{
                               [this] { return ports_.ports(); },
                               [dir = folders.settingsDir()](int16_t port) { return ComPortDeviceText(port, dir); },
-                              [path = MySetupPath(folders), &state](const std::string& key, const std::string& value) {
-                                  state.settingsNotice.Note(ProfileFile(path).WriteString("language", key, value), path);
+                              [this](const std::string& key, const std::string& value) {
+                                  WriteSerialSetting(state_, folders_, key, value);
                               }},
                           [this](int id) { return langTexts().text(id); },
                           [&state, folders] {
