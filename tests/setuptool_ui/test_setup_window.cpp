@@ -32,6 +32,7 @@
 #include "setuptool_harness.h"
 #include "support/temp_folder.h"
 #include "support/text_input.h"
+#include "support/user_events.h"
 
 namespace tmk {
 namespace {
@@ -212,6 +213,25 @@ TEST(SetupWindow, DateBoxesFillWithTodayOnFocusAndTextIsSelected) {
     password->setFocus();
     QTest::keyClicks(password, "12345");
     EXPECT_EQ(password->text(), "1234");
+
+    // Back from its context menu a box is not entered again: an emptied
+    // date stays empty, a part selected stays selected.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rig.window.get()));
+    test::ClickAt(stock);
+    QTest::keyClick(stock, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(stock, Qt::Key_Delete);
+    test::OpenContextMenu(stock);
+    test::PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(stock->hasFocus());
+    EXPECT_EQ(stock->text(), "");
+    test::ClickAt(dealer);
+    EXPECT_EQ(dealer->selectedText(), "SHOP");  // entered by the click
+    dealer->setSelection(1, 2);
+    test::OpenContextMenu(dealer);
+    test::PressKey(Qt::Key_Escape);
+    EXPECT_EQ(dealer->selectedText(), "HO");
+    test::PressKey(Qt::Key_X);
+    EXPECT_EQ(dealer->text(), "SxP");
 }
 
 TEST(SetupWindow, ReadAndWriteThroughTheWindow) {
@@ -634,8 +654,10 @@ void TypeKeys(QLineEdit* box, const QString& text) {
     }
 }
 
-// A click into the box, which selects all of its text.
+// The user's click into the box from another control (the band list),
+// which selects all of its text.
 void Click(QLineEdit* box) {
+    if (box->hasFocus()) box->window()->findChild<QComboBox*>("Combo1_1")->setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(box, Qt::LeftButton);
     QApplication::processEvents();
 }

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "setuptool/setup_texts.h"
 #include "setuptool/text_rules.h"
 #include "widgets/typed_text_filter.h"
+#include "widgets/window_focus.h"
 #include "widgets/window_frames.h"
 
 namespace tmk::setuptool {
@@ -98,7 +98,13 @@ void SetupMainWindow::buildControls() {
         auto* t = new QLineEdit(in);
         t->setObjectName(QStringLiteral("Text1_%1").arg(index));
         Place(t, left, top, kColumnWidth, kTextHeight);
-        t->installEventFilter(this);
+        // Entered, a box selects its text, so typing replaces it; an empty
+        // stock or sell date takes today's date first. Coming back from a
+        // menu or another window it keeps its caret and selection.
+        SelectAllOnEntry(t, [this, t, index] {
+            const auto today = toScreen(env_.today().shortDate).toStdString();
+            if (const auto taken = TextOnFocus(st_.texts, index, t->text().toStdString(), today)) t->setText(Q(*taken));
+        });
         text1_[static_cast<std::size_t>(index)] = t;
         return t;
     };
@@ -323,20 +329,6 @@ void SetupMainWindow::reShowComPorts() {
 }
 
 // ---- focus and closing ----
-
-bool SetupMainWindow::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            const auto index = static_cast<int>(std::find(text1_.begin(), text1_.end(), box) - text1_.begin());
-            const auto today = toScreen(env_.today().shortDate).toStdString();
-            if (const auto taken = TextOnFocus(st_.texts, index, box->text().toStdString(), today))
-                box->setText(Q(*taken));
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        }
-    }
-    return QWidget::eventFilter(watched, e);
-}
 
 void SetupMainWindow::closeEvent(QCloseEvent* e) {
     // A read or write is never cut short: the window stays until it has ended.
