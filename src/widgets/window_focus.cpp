@@ -15,11 +15,17 @@
 
 namespace tmk {
 
+namespace {
+
+// The window a control belongs to: the editor window an MDI frame holds, or
+// else the top-level window.
 const QWidget* ControlWindow(const QWidget* control) {
     const QWidget* w = control;
     while (w && !w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
     return w;
 }
+
+}  // namespace
 
 FocusMove WhereFocusWent(const QWidget* control, Qt::FocusReason reason, const QWidget* next) {
     // A menu never takes the focus from a control: opening one over it (a

@@ -22,10 +22,6 @@ class QWidget;
 
 namespace tmk {
 
-// The window a control belongs to: the editor window an MDI frame holds, or
-// else the top-level window.
-const QWidget* ControlWindow(const QWidget* control);
-
 // Where the focus went from a control.
 enum class FocusMove {
     AnotherControl,  // another control of its window: the control is left
@@ -34,7 +30,9 @@ enum class FocusMove {
 };
 
 // The rule: `next` is the widget that has the focus now (none for no
-// widget), `reason` the reason Qt gave the control losing it.
+// widget), `reason` the reason Qt gave the control losing it. A control's
+// window is the editor window an MDI frame holds, or else its top-level
+// window.
 FocusMove WhereFocusWent(const QWidget* control, Qt::FocusReason reason, const QWidget* next);
 
 // Watches the control's focus by the rule: `left` runs when the control is

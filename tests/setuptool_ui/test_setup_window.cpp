@@ -46,6 +46,9 @@ using test::Redo;
 using test::Undo;
 using test::WithMenu;
 
+// A text in the bytes of the Chinese code page.
+std::string Gb(const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); }
+
 struct FakePorts : PortList {
     std::vector<std::string> list;
     std::vector<std::string> ports() const override { return list; }
@@ -586,7 +589,6 @@ TEST(SetupWindow, AnEditUndoneInTheBoxGivesTheRadioBackItsBytes) {
 // box is edited; the user can still delete it. (Windows-1252 decodes every
 // byte: its five unassigned ones alike.)
 TEST(SetupWindow, AByteTheCodePageCannotDecodeCountsAndGoesBackAsItself) {
-    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
     const auto typing = [](const char* keys) { return [keys](QLineEdit* b) { QTest::keyClicks(b, keys); }; };
     struct Case {
         const char* name;
@@ -599,13 +601,13 @@ TEST(SetupWindow, AByteTheCodePageCannotDecodeCountsAndGoesBackAsItself) {
     };
     const Case cases[] = {
         {"seller ending in a lone lead byte: the first character replaced", true, "Text1_11", 0x1A90,
-         gb("A旺财旺财旺财旺") + "\xB0",
+         Gb("A旺财旺财旺财旺") + "\xB0",
          [](QLineEdit* b) {
              b->home(false);
              QTest::keyClick(b, Qt::Key_Delete);
              QTest::keyClicks(b, "Y");
          },
-         gb("Y旺财旺财旺财旺") + "\xB0"},
+         Gb("Y旺财旺财旺财旺") + "\xB0"},
         {"stock date holding 0x80 and a lone lead byte: 11 bytes free", true, "Text1_9", 0x1A70,
          "S1\x80X\xD2", typing("0123456789ABCD"), "S1\x80X\xD2" "0123456789A"},
         {"dealer code: the undecodable byte deleted", true, "Text1_8", 0x1A60, "AB\x80",
@@ -717,9 +719,8 @@ void RunBoxCases(const std::vector<BoxCase>& cases) {
 // text as read, the field goes back to the radio as the bytes it was read
 // as.
 TEST(SetupWindow, UndoAndRedoBringBackWhatTheBoxHeld) {
-    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
     const std::string stock = "S1\x80X\xD2";
-    const std::string seller = gb("A旺财旺财旺财旺") + "\xB0";
+    const std::string seller = Gb("A旺财旺财旺财旺") + "\xB0";
     const auto typedOverAll = [](const char* keys, std::function<void(QLineEdit*)> then) {
         return [keys, then](QLineEdit* b) {
             Click(b);
@@ -918,20 +919,19 @@ TEST(SetupWindow, WhatAMaskedBoxHeldNeverLeavesMemory) {
 // sides: what the box shows is what the radio gets. Every other character is
 // taken.
 TEST(SetupWindow, ACharacterThatWouldJoinAKeptByteIsRefused) {
-    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
     const std::string stock = "S1\x80X\xD2";
     RunBoxCases({
-        {"seller: a letter after a lone lead byte", true, "Text1_11", 0x1A90, 16, gb("A旺财旺财旺财旺") + "\xB0",
+        {"seller: a letter after a lone lead byte", true, "Text1_11", 0x1A90, 16, Gb("A旺财旺财旺财旺") + "\xB0",
          [](QLineEdit* b) {
              b->home(false);
              QTest::keyClick(b, Qt::Key_Delete);
              b->end(false);
              TypeKeys(b, "Y");
          },
-         gb("旺财旺财旺财旺") + "\xB0", gb("旺财旺财旺财旺") + "\xB0"},
+         Gb("旺财旺财旺财旺") + "\xB0", Gb("旺财旺财旺财旺") + "\xB0"},
         {"stock date: letters refused, digits taken, a four-byte form refused", true, "Text1_9", 0x1A70, 16, stock,
          [](QLineEdit* b) { TypeKeys(b, QString::fromUtf8("Y0\u00A51中")); },
-         stock + "01" + gb("中"), stock + "01" + gb("中")},
+         stock + "01" + Gb("中"), stock + "01" + Gb("中")},
         {"stock date: pasted and dropped alike", true, "Text1_9", 0x1A70, 16, stock,
          [](QLineEdit* b) {
              Paste(b, "YZ");
@@ -999,7 +999,6 @@ std::string BoxBytesOf(QLineEdit* box, bool chinese) {
 // bytes, which a write gives back unchanged. A key that does not fit over a
 // selection is refused the same way.
 TEST(SetupWindow, WhatTheRuleCutsOrRefusesLeavesTheBoxItsUndo) {
-    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
     struct Way {
         const char* name;
         std::function<void(QLineEdit*, const QString&)> put;
@@ -1009,7 +1008,7 @@ TEST(SetupWindow, WhatTheRuleCutsOrRefusesLeavesTheBoxItsUndo) {
                                        {"a drop", Drop},
                                        {"an input method", Compose}};
     const std::vector<Way> typed = {{"a key", TypeKeys}};
-    const std::string seller = gb("A旺财旺财旺财旺") + "\xB0";  // 16 bytes: the field is full
+    const std::string seller = Gb("A旺财旺财旺财旺") + "\xB0";  // 16 bytes: the field is full
     struct Case {
         const char* name;
         bool chinese;
@@ -1029,7 +1028,7 @@ TEST(SetupWindow, WhatTheRuleCutsOrRefusesLeavesTheBoxItsUndo) {
          "S1\x80X\xD2" "2026-12-18 ", {"S1\x80X\xD2"}, &inserted},
         {"seller: the last character deleted, then a letter after the lone lead byte", true, "Text1_11", 0x1A90,
          seller, Keys({{Qt::Key_Left, {}}, {Qt::Key_Backspace, {}}, {Qt::Key_End, {}}}), "A",
-         gb("A旺财旺财旺财") + "\xB0", gb("A旺财旺财旺财") + "\xB0", {seller}, &inserted},
+         Gb("A旺财旺财旺财") + "\xB0", Gb("A旺财旺财旺财") + "\xB0", {seller}, &inserted},
         {"English dealer code: Backspace, then a text with a character Windows-1252 lacks", false, "Text1_8",
          0x1A60, "AB\x81\x9D", Keys({{Qt::Key_Backspace, {}}}), "ok中", "AB\x81ok", "AB\x81ok",
          {"AB\x81", "AB\x81\x9D"}, &inserted},
@@ -1040,7 +1039,7 @@ TEST(SetupWindow, WhatTheRuleCutsOrRefusesLeavesTheBoxItsUndo) {
              TypeKeys(b, "1");
              Keys({{Qt::Key_Home, {}}, {Qt::Key_Right, Qt::ShiftModifier}})(b);
          },
-         "中", gb("A旺财旺财旺财旺") + "1", "", {gb("A旺财旺财旺财旺"), seller}, &typed},
+         "中", Gb("A旺财旺财旺财旺") + "1", "", {Gb("A旺财旺财旺财旺"), seller}, &typed},
     };
     std::vector<BoxCase> runs;
     for (const Case& c : cases)
@@ -1141,9 +1140,8 @@ TEST(SetupWindow, NoDeletionJoinsKeptBytesInAMaskedBoxEither) {
 // character: one "*", one cursor stop, and one Backspace or Delete takes it
 // whole.
 TEST(SetupWindow, AKeptByteInAMaskedBoxIsOneCharacter) {
-    const auto gb = [](const char* utf8) { return FromUtf8(utf8, CodePage::GB18030); };
     RunBoxCases({
-        {"password: a character and a lone lead byte", true, "Text1_12", 0x1A4C, 4, gb("密") + "\xC2",
+        {"password: a character and a lone lead byte", true, "Text1_12", 0x1A4C, 4, Gb("密") + "\xC2",
          [](QLineEdit* b) {
              EXPECT_EQ(b->displayText(), "**");
              QTest::keyClick(b, Qt::Key_Home);
@@ -1154,7 +1152,7 @@ TEST(SetupWindow, AKeptByteInAMaskedBoxIsOneCharacter) {
              QTest::keyClick(b, Qt::Key_Delete);
              EXPECT_EQ(b->displayText(), "*");
          },
-         gb("密"), gb("密")},
+         Gb("密"), Gb("密")},
         {"password: kept bytes around a blank", true, "Text1_12", 0x1A4C, 4, "\xB0 \xA1",
          [](QLineEdit* b) {
              EXPECT_EQ(b->displayText(), "***");

@@ -2,6 +2,7 @@
 // Fakes for the shell's window tests: file dialogs answered from a script
 // and a settings store in memory.
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,9 +25,12 @@ public:
     std::vector<FileFilter> filters;
     std::vector<std::string> remembered;  // files whose folder the next dialog starts in
     int opens = 0;
+    // Runs while a dialog is shown (as a real one is, before its answer).
+    std::function<void()> whileShown;
 
     std::optional<std::string> openFile(const FileFilter& filter) override {
         ++opens;
+        if (whileShown) whileShown();
         filters.push_back(filter);
         if (openAnswers.empty()) return std::nullopt;
         auto a = openAnswers.front();
@@ -37,6 +41,7 @@ public:
                                         const ReplaceQuestion& question) override {
         proposedNames.push_back(fileName);
         filters.push_back(filter);
+        if (whileShown) whileShown();
         if (saveAnswers.empty()) return std::nullopt;
         auto a = saveAnswers.front();
         saveAnswers.pop_front();

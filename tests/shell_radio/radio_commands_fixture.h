@@ -211,6 +211,21 @@ protected:
         window->load();
         window->show();
     }
+    // A program, in the language given, with every editor window registered,
+    // its main window active and large enough for them all, on the file.
+    void startOn(const std::string& file, Language language = Language::English) {
+        TearDown();
+        state.setLanguage(language);
+        start();
+        RegisterSettingsEditors(*window, state, radio->channelWindows());
+        window->resize(1600, 1100);
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        dialogs.openAnswers = {file};
+        trigger(MenuItem::mnuFileOpen);
+        ASSERT_EQ(state.doc.gFileName, file);
+    }
     void trigger(MenuItem item) { window->action(item)->trigger(); }
     bool sessionEnds(int ms = 180000) {
         return WaitFor([this] { return !radio->session().running() && !radio->waitSaveDataPending(); }, ms);

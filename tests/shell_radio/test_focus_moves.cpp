@@ -191,20 +191,8 @@ protected:
         file = settingsDir.write("mine.dat", std::string(bytes.begin(), bytes.end()));
     }
 
-    // A program on the document, every editor window registered, the main
-    // window active and large enough for them all.
     void openDocument(Language language) {
-        TearDown();
-        state.setLanguage(language);
-        start();
-        RegisterSettingsEditors(*window, state, radio->channelWindows());
-        window->resize(1600, 1100);
-        window->activateWindow();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        dialogs.openAnswers = {file};
-        trigger(MenuItem::mnuFileOpen);
-        ASSERT_EQ(state.doc.gFileName, file);
+        startOn(file, language);
         ASSERT_TRUE(state.doc.gRadioData == data);
     }
 
@@ -379,11 +367,23 @@ TEST_F(FocusMovesTest, AConclusionTellsItsMessageOnce) {
         {"channel editor, the tree", kFrmCHInfoEdit,
          [this] { ClickAt(window->findChild<QTreeWidget*>("TreeView1")->viewport(), Qt::LeftButton, QPoint(5, 5)); }},
         {"channel editor, Save", kFrmCHInfoEdit, [this] { trigger(MenuItem::mnuFileSave); }},
+        {"channel editor, Save As", kFrmCHInfoEdit,
+         [this, outOfRange] {
+             // The edit is stored, and its message told, before the dialog shows.
+             const auto focus = dialogs.whileShown;
+             dialogs.whileShown = [this, outOfRange, focus] {
+                 const std::vector<std::string> texts = prompter.texts();
+                 EXPECT_EQ(std::count(texts.begin(), texts.end(), outOfRange), 1);
+                 focus();
+             };
+             trigger(MenuItem::mnuFileSaveAs);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         openDocument(Language::English);
         MessagesTakeTheFocus(prompter);
+        dialogs.whileShown = prompter.whileShown;  // a dialog's window takes it too
         QWidget* editor = showEditor(c.editor);
         ASSERT_NE(editor, nullptr);
         QLineEdit* box = std::string(c.editor) == kFrmCHInfoEdit ? As<ChannelEditWindow>(editor)->Text1
@@ -403,6 +403,7 @@ TEST_F(FocusMovesTest, AConclusionTellsItsMessageOnce) {
         const std::vector<std::string> texts = prompter.texts();
         EXPECT_EQ(std::count(texts.begin(), texts.end(), outOfRange), 1);
         prompter.whileShown = {};
+        dialogs.whileShown = {};
     }
 }
 

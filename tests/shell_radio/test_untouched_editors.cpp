@@ -430,43 +430,74 @@ TEST_F(RadioCommandsTest, ClosingEditorsTheUserNeverTouchedChangesNothing) {
 }
 
 // A radio read and written back without an edit receives every byte it
-// gave, with no warning, though its VFO lies outside the band (a radio whose
-// band the setup tool changed) and the grid's and the channel editor's boxes
-// show that frequency with the focus.
+// gave, with no warning but the write's question and end, though what it
+// holds lies outside its band, and the user clicked over those values or
+// left the focus in a box that shows one:
+// - its VFO (a radio whose band the setup tool changed), shown with the focus
+//   in the grid and in the channel editor;
+// - its channels (a 136 - 174 MHz radio holding 476 MHz channels, one at the
+//   highest frequency the radio can hold), clicked over in the grid.
 TEST_F(RadioCommandsTest, ARadioReadAndWrittenBackUntouchedGetsEveryByteItGave) {
-    const std::string dump = settingsDir / "dump.bin";
-    auto sim = radiosim({"--memory", QString::fromStdString(RadioMemoryFile(settingsDir, "150.00000")), "--band",
-                         "2", "--dump", QString::fromStdString(dump)});
-    start();
-    MessagesTakeTheFocus(prompter);
-    ChooseFromMenu(*window, MenuItem::mnuReadFromRadio);
-    ASSERT_TRUE(sessionEnds());
-    ASSERT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, "Read Data Completed."}));
-    ASSERT_EQ(state.doc.gBandStr, "400 - 480 MHz");
-    const RadioImage given = radio->session().gRadioImage();
+    const struct {
+        const char* name;
+        std::vector<const char*> channels;
+        const char* band;
+        const char* bandText;
+        std::function<void()> visit;
+    } cases[] = {
+        {"the VFO outside the band", {"440.12500", "445.50000"}, "2", "400 - 480 MHz",
+         [this] {
+             grid()->grid()->setCurrentCell(0, 1);
+             ASSERT_EQ(grid()->Text1->text(), "150.00000");
+             auto* editor = dynamic_cast<ChannelEditWindow*>(window->ShowChildForm(kFrmCHInfoEdit));
+             ASSERT_NE(editor, nullptr);
+             editor->Text1->setFocus();
+             ASSERT_EQ(editor->Text1->text(), "150.00000");
+             ASSERT_TRUE(editor->Text1->hasFocus());
+         }},
+        {"channels outside the band", {"476.00000", "2147.48360", "476.50000"}, "0", "136 - 174 MHz",
+         [this] {
+             QTableWidget* cells = grid()->grid();
+             for (const auto& [row, column] :
+                  std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {7, 1}, {7, 3}, {9, 1}, {1, 6}, {0, 1}, {7, 1}})
+                 QTest::mouseClick(cells->viewport(), Qt::LeftButton, {},
+                                   cells->visualRect(cells->model()->index(row, column)).center());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();  // the program of the case before
+        prompter.log.clear();
+        const std::string dump = settingsDir / "dump.bin";
+        auto sim = radiosim({"--memory", QString::fromStdString(RadioMemoryFile(settingsDir, "150.00000", c.channels)),
+                             "--band", c.band, "--dump", QString::fromStdString(dump)});
+        start();
+        MessagesTakeTheFocus(prompter);
+        ChooseFromMenu(*window, MenuItem::mnuReadFromRadio);
+        ASSERT_TRUE(sessionEnds());
+        ASSERT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, "Read Data Completed."}));
+        ASSERT_EQ(state.doc.gBandStr, c.bandText);
+        const RadioImage given = radio->session().gRadioImage();
 
-    ASSERT_NE(grid(), nullptr);
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    grid()->grid()->setCurrentCell(0, 1);
-    ASSERT_EQ(grid()->Text1->text(), "150.00000");
-    auto* editor = dynamic_cast<ChannelEditWindow*>(window->ShowChildForm(kFrmCHInfoEdit));
-    ASSERT_NE(editor, nullptr);
-    editor->Text1->setFocus();
-    ASSERT_EQ(editor->Text1->text(), "150.00000");
-    ASSERT_TRUE(editor->Text1->hasFocus());
+        ASSERT_NE(grid(), nullptr);
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        prompter.log.clear();
+        c.visit();
+        EXPECT_TRUE(prompter.log.empty());
 
-    prompter.log.clear();
-    ChooseFromMenu(*window, MenuItem::mnuWriteToRadio);
-    ASSERT_TRUE(sessionEnds());
-    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kWriteAsk, "Write Data Completed."}));
-    const std::vector<uint8_t> memory = ReadAll(dump);
-    ASSERT_GE(memory.size(), 0x19F0u);
-    std::vector<int> differ;
-    for (int a = 0; a < 0x19F0; ++a)
-        if (memory[a] != given[a]) differ.push_back(a);
-    EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, first at " << (differ.empty() ? 0 : differ[0]);
+        ChooseFromMenu(*window, MenuItem::mnuWriteToRadio);
+        ASSERT_TRUE(sessionEnds());
+        EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kWriteAsk, "Write Data Completed."}));
+        const std::vector<uint8_t> memory = ReadAll(dump);
+        ASSERT_GE(memory.size(), 0x19F0u);
+        std::vector<int> differ;
+        for (int a = 0; a < 0x19F0; ++a)
+            if (memory[a] != given[a]) differ.push_back(a);
+        EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, first at "
+                                    << (differ.empty() ? 0 : differ[0]);
+    }
 }
 
 // Walking through every editor without typing: the arrow keys and clicks
@@ -484,15 +515,7 @@ TEST_F(RadioCommandsTest, AWalkThroughEveryEditorWithoutTypingChangesNothing) {
     const std::string original(bytes.begin(), bytes.end());
     const std::string file = settingsDir.write("mine.dat", original);
 
-    start();
-    RegisterSettingsEditors(*window, state, radio->channelWindows());
-    window->resize(1600, 1100);
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    dialogs.openAnswers = {file};
-    ChooseFromMenu(*window, MenuItem::mnuFileOpen);
-    ASSERT_EQ(state.doc.gFileName, file);
+    startOn(file);
     MessagesTakeTheFocus(prompter);
     prompter.log.clear();
 
@@ -542,48 +565,6 @@ TEST_F(RadioCommandsTest, AWalkThroughEveryEditorWithoutTypingChangesNothing) {
     prompter.log.clear();
     EXPECT_TRUE(window->documentCommands().CanClose());
     EXPECT_TRUE(prompter.log.empty());
-}
-
-// A radio read whose channels lie outside its band (a 136 - 174 MHz radio
-// holding 476 MHz channels, one at the highest frequency the radio can
-// hold): clicking over their cells warns of nothing and stores nothing, and
-// writing it back untouched shows no message but the question and the end,
-// and gives the radio every byte it gave.
-TEST_F(RadioCommandsTest, ARadioWithChannelsOutsideItsBandIsWrittenBackUntouched) {
-    const std::string dump = settingsDir / "dump.bin";
-    auto sim = radiosim({"--memory",
-                         QString::fromStdString(RadioMemoryFile(settingsDir, "150.00000",
-                                                                {"476.00000", "2147.48360", "476.50000"})),
-                         "--band", "0", "--dump", QString::fromStdString(dump)});
-    start();
-    MessagesTakeTheFocus(prompter);
-    ChooseFromMenu(*window, MenuItem::mnuReadFromRadio);
-    ASSERT_TRUE(sessionEnds());
-    ASSERT_EQ(prompter.texts(), (std::vector<std::string>{kReadAsk, "Read Data Completed."}));
-    ASSERT_EQ(state.doc.gBandStr, "136 - 174 MHz");
-    const RadioImage given = radio->session().gRadioImage();
-
-    ASSERT_NE(grid(), nullptr);
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    prompter.log.clear();
-    QTableWidget* cells = grid()->grid();
-    for (const auto& [row, column] :
-         std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {7, 1}, {7, 3}, {9, 1}, {1, 6}, {0, 1}, {7, 1}})
-        QTest::mouseClick(cells->viewport(), Qt::LeftButton, {},
-                          cells->visualRect(cells->model()->index(row, column)).center());
-    EXPECT_TRUE(prompter.log.empty());
-
-    ChooseFromMenu(*window, MenuItem::mnuWriteToRadio);
-    ASSERT_TRUE(sessionEnds());
-    EXPECT_EQ(prompter.texts(), (std::vector<std::string>{kWriteAsk, "Write Data Completed."}));
-    const std::vector<uint8_t> memory = ReadAll(dump);
-    ASSERT_GE(memory.size(), 0x19F0u);
-    std::vector<int> differ;
-    for (int a = 0; a < 0x19F0; ++a)
-        if (memory[a] != given[a]) differ.push_back(a);
-    EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, first at " << (differ.empty() ? 0 : differ[0]);
 }
 
 }  // namespace

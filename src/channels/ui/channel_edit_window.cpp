@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "channels/band476.h"
 #include "channels/channel_captions.h"

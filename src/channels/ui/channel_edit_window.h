@@ -4,7 +4,6 @@
 // channel rules; follows the channel grid through the shared row.
 #include <QWidget>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "channels/channel_edit.h"
